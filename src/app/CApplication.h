@@ -1,0 +1,199 @@
+#pragma once
+
+#include "app/CAppConfig.h"
+#include "app/CHtmlLog.h"
+#include "app/CInputReceiver.h"
+#include "app/CScheduler.h"
+#include "app/CStateMachine.h"
+#include "app/IApplication.h"
+#include "app/TThrottledCall.h"
+#include "app/TWidgetReference.h"
+#include "platform/TPlatformServices.h"
+
+#include <matrix4.h>
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zell
+{
+class CApplication : public IApplication
+{
+public:
+    // Thrown by Init when the device cannot be created.
+    class XInitError : public std::exception
+    {
+    public:
+        const char* what() const noexcept override { return "Zell::CApplication::XInitError"; }
+    };
+
+    CApplication(const std::string& commandLine, const std::string& companyName, const std::string& windowTitle,
+                 const std::string& gameId,
+                 Platform::TPlatformServices services = Platform::TPlatformServices::CreateDefault());
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+    ~CApplication() override;
+
+    // IApplication
+    void Run() override;
+    void ProcessFrame() override;
+    CHtmlLog& Log() override;
+    CHtmlLog& QuestLog() override;
+    std::string GetUserDataPath() override;
+    irr::gui::IGUIEnvironment* GetGUIEnvironment() override;
+    void Update(u32 elapsedMs) override;
+    u32 GetGameTime() const override;
+    IScene* GetLayerScene(EApplicationSceneLayer layer) const override;
+    IScene* FindSceneByGuid(const TSceneGuid& guid) const override;
+    void DestroyScene(EApplicationSceneLayer layer) override;
+    void ChangeScene(EApplicationSceneLayer layer, const std::string& name) override;
+    void SetBaseDirectory(const std::string& path) override;
+    const std::string& GetBaseDirectory() const override;
+    IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override;
+    irr::video::IVideoDriver* GetVideoDriver() override;
+    irr::IrrlichtDevice* GetDevice() override;
+    void OnInput(const TInputEvent& event) override;
+    Vec2f GetMousePosition() const override;
+    bool GetSurveyMode() const override;
+    bool IsGameplayActive() const override;
+    TSize2u GetDesignSize() const override;
+    Vec2f GetDesignSizeF() const override;
+    TSize2u GetScreenSize() const override;
+    bool IsDragDropActive() const override;
+
+    // Start-up.
+    void Init();
+    void StartGame(const std::string& firstSceneName);
+
+    // Frame.
+    bool ShouldUpdate() const;
+    void Render();
+    void Setup2DTransforms();
+    void DrawCursor(const std::string& cursorName);
+
+    // Layers and crossfades.
+    void ResetHoverState();
+    void RemoveLayerScene(EApplicationSceneLayer layer);
+    void ApplyPendingScene(const std::string& name, EApplicationSceneLayer layer);
+    void OnFadeOutFinished();
+    const std::string& GetPendingSceneName(EApplicationSceneLayer layer) const;
+    bool IsMarkedForRemoval(EApplicationSceneLayer layer) const;
+    Internal::CStateMachine<CApplication>& GetCrossfade() { return m_Crossfade; }
+    f32 GetFadeLevel() const { return m_FadeLevel; }
+    void SetFadeLevel(f32 level) { m_FadeLevel = level; }
+
+    CScheduler& GetScheduler() { return m_Scheduler; }
+    CAppConfig& GetConfig() { return m_Config; }
+    const CAppConfig& GetConfig() const { return m_Config; }
+    Platform::TPlatformServices& GetPlatform() { return m_Platform; }
+
+    bool IsQuitting() const { return m_Quit; }
+    void Quit() { m_Quit = true; }
+    bool IsConsoleMode() const { return m_ConsoleMode; }
+    bool IsScaled() const { return m_Scaled; }
+    u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
+    bool IsDesktopTooSmall() const { return m_DesktopTooSmall; }
+    bool IsWindowActive() const { return m_Active; }
+    bool IsWindowFocused() const { return m_Focused; }
+    bool IsWindowMinimised() const { return m_Minimised; }
+    u32 GetInputLockEnd() const { return m_InputLockEnd; }
+    void SetInputLockEnd(u32 gameTime) { m_InputLockEnd = gameTime; }
+    const std::string& GetCurrentCursorName() const { return m_CurrentCursor; }
+    void SetCurrentCursorName(const std::string& name) { m_CurrentCursor = name; }
+    const std::string& GetWindowTitle() const { return m_WindowTitle; }
+    const std::string& GetGameId() const { return m_GameId; }
+    const std::string& GetCompanyName() const { return m_CompanyName; }
+
+    // Widget records of the frame.
+    TWidgetReference& CurrentHover() { return m_HoverCurrent; }
+    TWidgetReference& PreviousHover() { return m_HoverPrevious; }
+    TWidgetReference& LastClicked() { return m_LastClicked; }
+    TWidgetReference& TooltipOwner() { return m_TooltipOwner; }
+    std::vector<TWidgetReference>& DrawAfterUiQueue() { return m_DrawAfterUi; }
+
+    // Full screen, pillar-box offset and scaling for a desktop and the settings.
+    struct TDisplayMode
+    {
+        bool fullscreen = false;
+        bool desktopTooSmall = false;
+        TSize2u screenSize;
+        bool scaled = false;
+        u32 pillarBoxOffset = 0;
+    };
+    static TDisplayMode ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop);
+
+    // The view and projection that map design coordinates onto the viewport.
+    static irr::core::matrix4 Make2DView(const TSize2u& designSize);
+    static irr::core::matrix4 Make2DProjection(const TSize2u& designSize);
+
+private:
+    // Drops the device when the application is gone, after every member that used it.
+    struct TDeviceHolder
+    {
+        irr::IrrlichtDevice* device = nullptr;
+        ~TDeviceHolder();
+    };
+
+    void UpdateLayers(u32 dt);
+    void NotifyHoverChanges();
+    void DrawFadeOverlay();
+    void RunCrossfade();
+    void CreateDevice();
+    void BindTimers();
+
+    // Members in declaration order; they are destroyed in reverse.
+    Platform::TPlatformServices m_Platform;
+    TDeviceHolder m_DeviceHolder;
+    std::string m_GameId;
+    // storages: the global data tables come with the data model
+    std::string m_UserDataPath;
+    std::string m_CompanyName;
+    std::string m_DataRoot;
+    irr::IrrlichtDevice* m_Device = nullptr;
+    irr::video::IVideoDriver* m_Driver = nullptr;
+    CHtmlLog m_AppLog;
+    CHtmlLog m_QuestLog;
+    Internal::CInputReceiver m_InputReceiver;
+    Vec2f m_MousePosition;
+    // resource pack: made by SetBaseDirectory with the data access layer
+    std::array<bool, SCENE_LAYER_COUNT> m_RemovalMarks{};
+    std::array<std::shared_ptr<IScene>, SCENE_LAYER_COUNT> m_Layers;
+    // script engine: made by SetBaseDirectory with the script host
+    TThrottledCall m_QuestCheckTimer{500, TThrottledCall::CALL_ON_FIRST_TEST};
+    TThrottledCall m_KeepAwakeTimer{9900, TThrottledCall::RECORD_ON_FIRST_TEST};
+    bool m_Active = true;
+    bool m_Focused = true;
+    bool m_Minimised = false;
+    bool m_InternalDrag = false;
+    bool m_DesktopTooSmall = false;
+    bool m_ResolutionMessageShown = false;
+    bool m_ForceExtraContent = false;
+    bool m_ExternalDrag = false;
+    u32 m_InputLockEnd = 0;
+    std::vector<std::string> m_PendingScenes;
+    // saved game: the current player's progress comes with the saved games
+    TSize2u m_DesignSize{1024, 768};
+    TSize2u m_ScreenSize;
+    bool m_Scaled = false;
+    u32 m_PillarBoxOffset = 0;
+    // sound manager: comes with sound
+    std::string m_WindowTitle;
+    bool m_Quit = false;
+    std::vector<TWidgetReference> m_DrawAfterUi;
+    CScheduler m_Scheduler;
+    Internal::CStateMachine<CApplication> m_Crossfade;
+    f32 m_FadeLevel = 1.0f;
+    // item-drag state: comes with item drag and drop
+    CAppConfig m_Config;
+    TWidgetReference m_HoverCurrent;
+    TWidgetReference m_HoverPrevious;
+    TWidgetReference m_LastClicked;
+    TWidgetReference m_TooltipOwner;
+    std::string m_CurrentCursor = "arrow";
+    bool m_ConsoleMode = false;
+    bool m_ConfigLoadError = false;
+};
+} // namespace Zell

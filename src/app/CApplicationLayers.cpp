@@ -1,0 +1,162 @@
+// Scene layers, scene changes and the crossfade between main scenes.
+#include "app/CApplication.h"
+
+#include "app/CCrossfadeStates.h"
+#include "app/StringUtils.h"
+#include "scenes/IScene.h"
+
+namespace Zell
+{
+namespace
+{
+constexpr u16 SCENE_CHANGE_COLOUR = 0x72;
+
+// The factories put head-up scenes on the UI layer and pocket scenes on the POCKET layer only,
+// so a scene there is of that class.
+bool HoldsScene(const CApplication& app, EApplicationSceneLayer layer)
+{
+    return app.GetLayerScene(layer) != nullptr;
+}
+
+bool OpensHeadUpScene(const std::string& pendingName)
+{
+    const std::string name = ToLowerAscii(pendingName);
+    if (StartsWith(name, "ui/") || Contains(name, "/comics_"))
+        return false;
+    return !StartsWith(name, "misc/") || name == "misc/map";
+}
+} // namespace
+
+IScene* CApplication::GetLayerScene(EApplicationSceneLayer layer) const
+{
+    const std::size_t index = LayerIndex(layer);
+    return index < SCENE_LAYER_COUNT ? m_Layers[index].get() : nullptr;
+}
+
+IScene* CApplication::FindSceneByGuid(const TSceneGuid& guid) const
+{
+    for (const auto& scene : m_Layers)
+        if (scene && scene->GetSceneGuid() == guid)
+            return scene.get();
+    return nullptr;
+}
+
+void CApplication::DestroyScene(EApplicationSceneLayer layer)
+{
+    const std::size_t index = LayerIndex(layer);
+    if (index < SCENE_LAYER_COUNT)
+        m_RemovalMarks[index] = true;
+}
+
+bool CApplication::IsMarkedForRemoval(EApplicationSceneLayer layer) const
+{
+    const std::size_t index = LayerIndex(layer);
+    return index < SCENE_LAYER_COUNT && m_RemovalMarks[index];
+}
+
+const std::string& CApplication::GetPendingSceneName(EApplicationSceneLayer layer) const
+{
+    return m_PendingScenes.at(LayerIndex(layer));
+}
+
+void CApplication::ChangeScene(EApplicationSceneLayer layer, const std::string& name)
+{
+    const std::size_t index = LayerIndex(layer);
+    if (index >= SCENE_LAYER_COUNT)
+        return;
+    const std::string lowerName = ToLowerAscii(name);
+    if (lowerName.empty() || lowerName == m_PendingScenes[index])
+        return;
+    if (layer == EApplicationSceneLayer::UI && HoldsScene(*this, EApplicationSceneLayer::UI))
+        return;
+    m_PendingScenes[index] = lowerName;
+
+    if (const IScene* current = GetLayerScene(layer))
+        Log() << "Change scene " << current->GetName() << " -> " << lowerName << " requested";
+    else
+        Log() << "Change scene " << lowerName << " requested";
+
+    if (layer == EApplicationSceneLayer::SCENE)
+        m_Crossfade.SetState(std::make_unique<Internal::CCrossfadeState_FADEOUT>());
+}
+
+IScene* CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
+{
+    // The scene classes of each layer come with the scenes.
+    static_cast<void>(name);
+    static_cast<void>(layer);
+    return nullptr;
+}
+
+void CApplication::ResetHoverState()
+{
+    m_HoverCurrent = TWidgetReference();
+    m_HoverPrevious = TWidgetReference();
+    m_TooltipOwner = TWidgetReference();
+}
+
+void CApplication::ApplyPendingScene(const std::string& name, EApplicationSceneLayer layer)
+{
+    const std::size_t index = LayerIndex(layer);
+    ResetHoverState();
+    std::string oldName;
+    const bool hadScene = m_Layers[index] != nullptr;
+    if (hadScene)
+    {
+        oldName = m_Layers[index]->GetName();
+        RemoveLayerScene(layer);
+    }
+
+    m_Layers[index].reset(CreateScene(name, layer));
+    const std::shared_ptr<IScene> scene = m_Layers[index];
+    if (!scene)
+        return;
+    scene->OnSceneLoad();
+
+    if (hadScene)
+    {
+        Log();
+        m_AppLog.HighlightNextPiece(SCENE_CHANGE_COLOUR);
+        m_AppLog << "Change scene " << oldName << " -> " << scene->GetName();
+    }
+    else if (layer != EApplicationSceneLayer::POPUPS)
+    {
+        Log();
+        m_AppLog.HighlightNextPiece(SCENE_CHANGE_COLOUR);
+        m_AppLog << "Change scene " << scene->GetName();
+    }
+}
+
+void CApplication::RemoveLayerScene(EApplicationSceneLayer layer)
+{
+    const std::size_t index = LayerIndex(layer);
+    if (layer == EApplicationSceneLayer::UI || index >= SCENE_LAYER_COUNT || !m_Layers[index])
+        return;
+    ResetHoverState();
+    const std::shared_ptr<IScene> scene = m_Layers[index];
+    scene->OnSceneUnLoad();
+    m_Layers[index].reset();
+    // After a pocket scene goes, the remaining scenes set up their hint particles again (navigation links).
+    if (layer == EApplicationSceneLayer::SCENE && HoldsScene(*this, EApplicationSceneLayer::POCKET))
+        m_RemovalMarks[LayerIndex(EApplicationSceneLayer::POCKET)] = true;
+}
+
+void CApplication::OnFadeOutFinished()
+{
+    const std::size_t sceneIndex = LayerIndex(EApplicationSceneLayer::SCENE);
+    const std::string name = m_PendingScenes[sceneIndex];
+    if (name.empty())
+        return;
+    m_PendingScenes[sceneIndex].clear();
+    ApplyPendingScene(name, EApplicationSceneLayer::SCENE);
+
+    // A GAME or CUTSCENE scene becomes the saved game's last scene here, with the saved games.
+
+    const std::string next = m_PendingScenes[sceneIndex];
+    if (next.empty())
+        return;
+    if (!HoldsScene(*this, EApplicationSceneLayer::UI) && OpensHeadUpScene(next))
+        ChangeScene(EApplicationSceneLayer::UI, "UI/INV");
+    m_RemovalMarks[LayerIndex(EApplicationSceneLayer::POPUPS)] = true;
+}
+} // namespace Zell

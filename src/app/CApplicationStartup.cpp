@@ -1,0 +1,154 @@
+// Start-up: Init, SetBaseDirectory and StartGame.
+#include "app/CApplication.h"
+
+#include "app/XProcessExit.h"
+#include "platform/DriverModules.h"
+
+#include <boost/filesystem.hpp>
+#include <irrlicht.h>
+#include <utf8.h>
+
+namespace Zell
+{
+namespace
+{
+std::wstring ToWide(const std::string& utf8Text)
+{
+    std::wstring wide;
+    try
+    {
+        utf8::utf8to32(utf8Text.begin(), utf8Text.end(), std::back_inserter(wide));
+    }
+    catch (const utf8::exception&)
+    {
+        wide.assign(utf8Text.begin(), utf8Text.end());
+    }
+    return wide;
+}
+} // namespace
+
+CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop)
+{
+    TDisplayMode mode;
+    mode.fullscreen = fullscreen;
+    if (!fullscreen && (desktop.width <= 1024 || desktop.height <= 768))
+    {
+        // A window of the design size would not fit.
+        mode.fullscreen = true;
+        mode.desktopTooSmall = true;
+    }
+    if (mode.fullscreen)
+    {
+        mode.screenSize = desktop;
+        mode.scaled = desktop.width != 1024 || desktop.height != 768;
+    }
+    else
+    {
+        mode.screenSize = {1024, 768};
+    }
+    if (widescreen && mode.fullscreen)
+    {
+        const u32 width43 = 4 * mode.screenSize.height / 3;
+        if (mode.screenSize.width >= width43)
+            mode.pillarBoxOffset = (mode.screenSize.width - width43) / 2;
+    }
+    return mode;
+}
+
+void CApplication::BindTimers()
+{
+    // The quest-check timer gets the current saved game's quest check with the quests.
+    m_KeepAwakeTimer.Bind([this] {
+        if (m_Device != nullptr && m_Platform.display)
+            m_Platform.display->KeepDisplayAwake(*m_Device);
+    });
+}
+
+void CApplication::Init()
+{
+    BindTimers();
+    m_DesignSize = {1024, 768};
+    // Loading the configuration file comes here, with the configuration.
+
+    irr::SIrrlichtCreationParameters params;
+    params.DeviceType = irr::EIDT_BEST;
+    params.Bits = 32;
+    params.ZBufferBits = 0;
+    params.Stencilbuffer = false;
+    // Vsync is switched on after creation: asking for it here can end the process on GLX.
+    params.Vsync = false;
+    params.AntiAlias = 0;
+    params.WithAlphaChannel = false;
+    params.Doublebuffer = true;
+    params.IgnoreInput = false;
+    params.Stereobuffer = false;
+    params.HighPrecisionFPU = false;
+    params.WindowId = nullptr;
+    params.LoggingLevel = irr::ELL_NONE;
+    params.EventReceiver = &m_InputReceiver;
+
+    const TSize2u desktop = m_Platform.display ? m_Platform.display->GetDesktopSize() : TSize2u{};
+    const TDisplayMode mode = ComputeDisplayMode(m_Config.fullscreen, m_Config.widescreen, desktop);
+    m_Config.fullscreen = mode.fullscreen;
+    m_DesktopTooSmall = mode.desktopTooSmall;
+    m_ScreenSize = mode.screenSize;
+    m_Scaled = mode.scaled;
+    m_PillarBoxOffset = mode.pillarBoxOffset;
+    params.Fullscreen = mode.fullscreen;
+    params.WindowSize = irr::core::dimension2du(m_ScreenSize.width, m_ScreenSize.height);
+    params.DriverType = m_Platform.driverType;
+
+    m_DeviceHolder.device = irr::createDeviceEx(params);
+    if (m_DeviceHolder.device == nullptr)
+        throw XInitError();
+    Log() << "Created D3D8 device";
+    m_Device = m_DeviceHolder.device;
+    Platform::KeepGraphicsDriverModulesLoaded();
+    if (m_Platform.display)
+        m_Platform.display->EnableVsync(*m_Device);
+
+    m_Device->setWindowCaption(ToWide(m_WindowTitle).c_str());
+    m_Device->setResizable(false);
+    m_Driver = m_Device->getVideoDriver();
+
+    m_Driver->setTextureCreationFlag(irr::video::ETCF_OPTIMIZED_FOR_QUALITY, true);
+    m_Driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
+    m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_16_BIT, false);
+    m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_32_BIT, true);
+    m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
+
+    // Still to come here, each with its own subsystem: the main window's style and icon and hiding
+    // the system cursor (desktop services), starting the sound manager (sound), resetting the
+    // default sprite material (sprites) and the particle kit's step settings (particles).
+}
+
+void CApplication::SetBaseDirectory(const std::string& path)
+{
+    m_DataRoot = path;
+    Log() << "Set base directory: " << path;
+    boost::system::error_code error;
+    if (!boost::filesystem::exists(path, error))
+    {
+        Log().BeginError() << "Base directory does not exist. HALTING.";
+        throw XProcessExit(1);
+    }
+    // Still to come, in this order, each with its own subsystem: the resource pack over
+    // "data/resources.bin", loading the storages, the sound definitions and music list, the bad-drop
+    // phrases, the script engine, the saved game of the last player with its inventory widgets,
+    // and the registration of the bitmap fonts.
+}
+
+void CApplication::StartGame(const std::string& firstSceneName)
+{
+    if (!m_Config._restartscene.empty())
+    {
+        const std::string scene = m_Config._restartscene;
+        ChangeScene(EApplicationSceneLayer::SCENE, scene);
+        m_Config._restartscene.clear();
+        // Saving the configuration comes here, with the configuration file.
+        ChangeScene(EApplicationSceneLayer::UI, "UI/INV");
+        return;
+    }
+    ChangeScene(EApplicationSceneLayer::SCENE, firstSceneName);
+}
+} // namespace Zell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Zell
+{
+// Case-sensitive tests; an empty pattern always matches.
+bool StartsWith(const std::string& text, const char* prefix);
+bool StartsWith(const std::string& text, const std::string& prefix);
+bool EndsWith(const std::string& text, const char* suffix);
+bool EndsWith(const std::string& text, const std::string& suffix);
+bool Contains(const std::string& text, const char* pattern);
+bool Contains(const std::string& text, const std::string& pattern);
+
+// Lower-cases the letters A to Z only, whatever the process locale.
+void ToLowerAsciiInPlace(std::string& text);
+std::string ToLowerAscii(std::string text);
+std::string ToUpperAscii(std::string text);
+
+// Every "##" replaced from left to right without rescanning.
+std::string ReplaceDoubleHash(const std::string& text, const std::string& replacement);
+std::string SlashesToUnderscores(const std::string& text);
+
+// Trims white space at both ends, then splits at every single space (adjacent spaces give empty words).
+void SplitWords(const std::string& text, std::vector<std::string>& words);
+
+std::string TrimAscii(const std::string& text);
+
+bool IsNullOrEmpty(const std::string* text);
+} // namespace Zell

@@ -1,0 +1,3 @@
+#include "game/CApplicationDorv2.h"
+
+CApplicationDorv2::~CApplicationDorv2() = default;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/TSize2u.h"
+#include "app/Types.h"
+
+namespace irr
+{
+class IrrlichtDevice;
+}
+
+namespace Zell::Platform
+{
+struct TWindowState
+{
+    bool minimised = false;
+    bool active = false;
+    bool focused = false;
+};
+
+// The desktop and the game window as the window system reports them; tests replace it.
+class IDisplay
+{
+public:
+    virtual ~IDisplay() = default;
+    // Size of the desktop; 0 x 0 when there is no display.
+    virtual TSize2u GetDesktopSize() = 0;
+    virtual TWindowState GetWindowState(irr::IrrlichtDevice& device) = 0;
+    // Turns on vsync for the device's window where the display supports it.
+    virtual void EnableVsync(irr::IrrlichtDevice& device) = 0;
+    // Tells the window system that the display is in use, which resets its idle timers.
+    virtual void KeepDisplayAwake(irr::IrrlichtDevice& device) = 0;
+};
+} // namespace Zell::Platform

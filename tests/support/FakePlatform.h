@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/IClock.h"
+#include "platform/IConsole.h"
+#include "platform/IDisplay.h"
+#include "platform/IMessageBox.h"
+#include "platform/TPlatformServices.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZellTest
+{
+// A tick count that moves only when told to, or by each Sleep.
+class FakeClock : public Zell::Platform::IClock
+{
+public:
+    explicit FakeClock(Zell::u32 start = 100000) : now(start) {}
+    Zell::u32 GetTickCount() override { return now; }
+    void Sleep(Zell::u32 milliseconds) override
+    {
+        slept.push_back(milliseconds);
+        now += milliseconds + extraPerSleep;
+    }
+
+    Zell::u32 now;
+    Zell::u32 extraPerSleep = 0;
+    std::vector<Zell::u32> slept;
+};
+
+class FakeDisplay : public Zell::Platform::IDisplay
+{
+public:
+    Zell::TSize2u GetDesktopSize() override { return desktop; }
+    Zell::Platform::TWindowState GetWindowState(irr::IrrlichtDevice&) override { return window; }
+    void EnableVsync(irr::IrrlichtDevice&) override {}
+    void KeepDisplayAwake(irr::IrrlichtDevice&) override { ++keepAwakeCalls; }
+
+    Zell::TSize2u desktop{1920, 1080};
+    Zell::Platform::TWindowState window{false, true, true};
+    int keepAwakeCalls = 0;
+};
+
+class FakeMessageBox : public Zell::Platform::IMessageBox
+{
+public:
+    void Show(const std::string& text, const std::string& caption) override { shown.emplace_back(text, caption); }
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+// Records what a log console would print.
+class FakeConsole : public Zell::Platform::IConsole
+{
+public:
+    bool Open() override { return opens; }
+    void SetTextAttribute(Zell::u16 attribute) override { current = attribute; }
+    void Write(const std::string& text) override { pieces.emplace_back(current, text); }
+    void EndLine() override { pieces.emplace_back(current, "\n"); }
+
+    bool opens = true;
+    Zell::u16 current = 0;
+    std::vector<std::pair<Zell::u16, std::string>> pieces;
+};
+
+struct FakePlatform
+{
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
+    std::shared_ptr<FakeMessageBox> messageBox = std::make_shared<FakeMessageBox>();
+    std::shared_ptr<FakeConsole> console = std::make_shared<FakeConsole>();
+
+    // Services over the fakes with Irrlicht's null driver.
+    Zell::Platform::TPlatformServices Services() const
+    {
+        Zell::Platform::TPlatformServices services;
+        services.clock = clock;
+        services.display = display;
+        services.messageBox = messageBox;
+        services.console = console;
+        services.driverType = irr::video::EDT_NULL;
+        return services;
+    }
+};
+} // namespace ZellTest

@@ -1,0 +1,63 @@
+#include "TempDir.h"
+
+#include <boost/filesystem.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace ZellTest
+{
+TempDir::TempDir()
+{
+    std::string pattern = (boost::filesystem::temp_directory_path() / "zelltest-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    m_Path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    boost::system::error_code ignored;
+    boost::filesystem::remove_all(m_Path, ignored);
+}
+
+ScopedEnv::ScopedEnv(const std::string& name, const std::string& value) : m_Name(name)
+{
+    if (const char* old = std::getenv(name.c_str()))
+    {
+        m_HadValue = true;
+        m_OldValue = old;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_HadValue)
+        setenv(m_Name.c_str(), m_OldValue.c_str(), 1);
+    else
+        unsetenv(m_Name.c_str());
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    boost::filesystem::create_directories(boost::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+bool FileExists(const std::string& path)
+{
+    return boost::filesystem::exists(path);
+}
+} // namespace ZellTest

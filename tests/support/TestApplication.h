@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "FakeScene.h"
+#include "TempDir.h"
+#include "app/CApplication.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ZellTest
+{
+// An application on the null driver and fake platform services whose scene factory the test sets.
+class TestApplication : public Zell::CApplication
+{
+public:
+    explicit TestApplication(const FakePlatform& platform, const std::string& commandLine = "")
+        : Zell::CApplication(commandLine, "Halvorn Games", "Aftermoor: Quellmark", "Aftermoor-2", platform.Services())
+    {
+    }
+
+    using Factory = std::function<Zell::IScene*(const std::string&, Zell::EApplicationSceneLayer)>;
+    Factory factory;
+
+    Zell::IScene* CreateScene(const std::string& name, Zell::EApplicationSceneLayer layer) override
+    {
+        return factory ? factory(name, layer) : nullptr;
+    }
+};
+
+// A temporary per-user folder and fake services for one application.
+struct ApplicationFixtureBase
+{
+    TempDir home;
+    ScopedEnv dataHome{"XDG_DATA_HOME", home.Path()};
+    FakePlatform platform;
+
+    std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
+};
+} // namespace ZellTest

@@ -1,0 +1,102 @@
+#include "X11Window.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+namespace ZellTest
+{
+namespace
+{
+Window FindByTitle(Display* display, Window window, const std::string& title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) != 0 && name != nullptr)
+    {
+        const bool match = title == name;
+        XFree(name);
+        if (match)
+            return window;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0)
+    {
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+            found = FindByTitle(display, children[i], title);
+        if (children != nullptr)
+            XFree(children);
+    }
+    return found;
+}
+} // namespace
+
+X11Window::X11Window(const std::string& title, int timeoutMs)
+{
+    Display* display = XOpenDisplay(nullptr);
+    m_Display = display;
+    if (display == nullptr)
+        return;
+    for (int waited = 0; waited <= timeoutMs && m_Window == 0; waited += 50)
+    {
+        m_Window = FindByTitle(display, DefaultRootWindow(display), title);
+        if (m_Window == 0)
+            usleep(50000);
+    }
+}
+
+X11Window::~X11Window()
+{
+    if (m_Display != nullptr)
+        XCloseDisplay(static_cast<Display*>(m_Display));
+}
+
+std::string X11Window::Title() const
+{
+    auto* display = static_cast<Display*>(m_Display);
+    char* name = nullptr;
+    std::string title;
+    if (display != nullptr && m_Window != 0 && XFetchName(display, m_Window, &name) != 0 && name != nullptr)
+    {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+bool X11Window::IsMapped() const
+{
+    auto* display = static_cast<Display*>(m_Display);
+    XWindowAttributes attributes{};
+    return display != nullptr && m_Window != 0 && XGetWindowAttributes(display, m_Window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
+void X11Window::Focus()
+{
+    auto* display = static_cast<Display*>(m_Display);
+    if (display == nullptr || m_Window == 0)
+        return;
+    XSetInputFocus(display, m_Window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+void X11Window::RequestClose()
+{
+    auto* display = static_cast<Display*>(m_Display);
+    if (display == nullptr || m_Window == 0)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = m_Window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, m_Window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+} // namespace ZellTest

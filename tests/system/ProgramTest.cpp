@@ -1,0 +1,69 @@
+// Runs the real program as a player would start it.
+#include "ChildProcess.h"
+#include "TempDir.h"
+#include "X11Window.h"
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+using namespace ZellTest;
+
+namespace
+{
+class ProgramTest : public ::testing::Test
+{
+protected:
+    std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
+    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
+
+    TempDir home;
+    TempDir work;
+};
+} // namespace
+
+TEST_F(ProgramTest, WithoutDataFolderItHaltsWithExitCode1)
+{
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.IsRunning());
+    ChildProcess game({ZELL_AFTERMOOR_EXE}, work.Path(), {"XDG_DATA_HOME=" + home.Path()});
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(20000), 1);
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[ERROR] Base directory does not exist. HALTING."), std::string::npos) << log;
+    EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WithoutDisplayTheDeviceFailsWithExitCode1)
+{
+    ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path(), "DISPLAY=:31999"});
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(20000), 1);
+    EXPECT_NE(AppLog().find("[ERROR] "), std::string::npos);
+}
+
+TEST_F(ProgramTest, RunsItsWindowUntilClosed)
+{
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.IsRunning());
+    ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path()});
+    ASSERT_TRUE(game.Started());
+
+    X11Window window("Aftermoor: Quellmark", 20000);
+    ASSERT_TRUE(window.Found());
+    EXPECT_EQ(window.Title(), "Aftermoor: Quellmark");
+    window.Focus();
+    usleep(500000);
+    EXPECT_TRUE(game.IsRunning());
+    window.RequestClose();
+    EXPECT_EQ(game.Wait(20000), 0);
+
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[APP] Created D3D8 device"), std::string::npos) << log;
+    EXPECT_NE(log.find("[APP] Set base directory: " + std::string(ZELL_SAMPLE_DIR) + "/data"), std::string::npos);
+    EXPECT_NE(log.find("[APP] Change scene misc/2logo requested"), std::string::npos);
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
+    EXPECT_NE(ReadFile(UserFolder() + "/QuestLog.html").find("</PRE></BODY></HTML>"), std::string::npos);
+}
