@@ -109,6 +109,11 @@ const std::string& CApplication::GetBaseDirectory() const
     return m_DataRoot;
 }
 
+IResourcePack* CApplication::GetResourcePack()
+{
+    return m_ResourcePack.get();
+}
+
 irr::video::IVideoDriver* CApplication::GetVideoDriver()
 {
     return m_Driver;

@@ -9,6 +9,7 @@
 #include "app/TThrottledCall.h"
 #include "app/TWidgetReference.h"
 #include "platform/TPlatformServices.h"
+#include "resources/IResourcePack.h"
 
 #include <matrix4.h>
 
@@ -53,6 +54,7 @@ public:
     void SetBaseDirectory(const std::string& path) override;
     const std::string& GetBaseDirectory() const override;
     IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override;
+    IResourcePack* GetResourcePack() override;
     irr::video::IVideoDriver* GetVideoDriver() override;
     irr::IrrlichtDevice* GetDevice() override;
     void OnInput(const TInputEvent& event) override;
@@ -67,6 +69,8 @@ public:
     // Start-up.
     void Init();
     void StartGame(const std::string& firstSceneName);
+    // A pack over the data root that looks at loose files first, then into the archive file.
+    std::unique_ptr<IResourcePack> CreateResourcePack(const std::string& packFile) const;
 
     // Frame.
     bool ShouldUpdate() const;
@@ -158,7 +162,7 @@ private:
     CHtmlLog m_QuestLog;
     Internal::CInputReceiver m_InputReceiver;
     Vec2f m_MousePosition;
-    // resource pack: made by SetBaseDirectory with the data access layer
+    std::unique_ptr<IResourcePack> m_ResourcePack;
     std::array<bool, SCENE_LAYER_COUNT> m_RemovalMarks{};
     std::array<std::shared_ptr<IScene>, SCENE_LAYER_COUNT> m_Layers;
     // script engine: made by SetBaseDirectory with the script host

@@ -3,6 +3,8 @@
 
 #include "app/XProcessExit.h"
 #include "platform/DriverModules.h"
+#include "resources/CFileSystemResourcePack.h"
+#include "resources/FileHelpers.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -132,10 +134,27 @@ void CApplication::SetBaseDirectory(const std::string& path)
         Log().BeginError() << "Base directory does not exist. HALTING.";
         throw XProcessExit(1);
     }
-    // Still to come, in this order, each with its own subsystem: the resource pack over
-    // "data/resources.bin", loading the storages, the sound definitions and music list, the bad-drop
-    // phrases, the script engine, the saved game of the last player with its inventory widgets,
-    // and the registration of the bitmap fonts.
+
+    const std::string packFile = OS::JoinPath(path, "resources.bin");
+    try
+    {
+        m_ResourcePack = CreateResourcePack(packFile);
+    }
+    catch (const std::exception& packError)
+    {
+        // A damaged archive leaves the loose files to serve the game.
+        Log().BeginError() << "ResPack: " << packError.what() << " - " << packFile;
+        m_ResourcePack = CreateResourcePack(std::string());
+    }
+
+    // Still to come, in this order, each with its own subsystem: loading the storages, the sound
+    // definitions and music list, the bad-drop phrases, the script engine, the saved game of the
+    // last player with its inventory widgets, and the registration of the bitmap fonts.
+}
+
+std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string&) const
+{
+    return std::make_unique<Internal::CFileSystemResourcePack>(GetBaseDirectory());
 }
 
 void CApplication::StartGame(const std::string& firstSceneName)

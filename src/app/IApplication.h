@@ -25,6 +25,7 @@ class IVideoDriver;
 namespace Zell
 {
 class CHtmlLog;
+class IResourcePack;
 class IScene;
 
 // The one application object as the other subsystems see it.
@@ -54,6 +55,8 @@ public:
     virtual const std::string& GetBaseDirectory() const = 0;
     // The scene factory; null when the layer takes no scene of that name.
     virtual IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) = 0;
+    // Every read of game data goes through this pack; null until SetBaseDirectory made it.
+    virtual IResourcePack* GetResourcePack() = 0;
     virtual irr::video::IVideoDriver* GetVideoDriver() = 0;
     virtual irr::IrrlichtDevice* GetDevice() = 0;
     virtual void OnInput(const TInputEvent& event) = 0;

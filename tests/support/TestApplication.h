@@ -28,6 +28,14 @@ public:
     {
         return factory ? factory(name, layer) : nullptr;
     }
+
+    // When set, serves every read in place of the pack that SetBaseDirectory makes.
+    std::unique_ptr<Zell::IResourcePack> resourcePack;
+
+    Zell::IResourcePack* GetResourcePack() override
+    {
+        return resourcePack ? resourcePack.get() : Zell::CApplication::GetResourcePack();
+    }
 };
 
 // A temporary per-user folder and fake services for one application.

@@ -1,0 +1,126 @@
+#include "resources/CLooseFileResolver.h"
+
+#include "app/StringUtils.h"
+#include "resources/FileHelpers.h"
+
+#include <chrono>
+#include <vector>
+
+namespace Zell::Internal
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitNames(const std::string& relativePath)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : relativePath)
+    {
+        if (c == '/' || c == '\\')
+        {
+            if (!name.empty())
+                names.push_back(std::move(name));
+            name.clear();
+        }
+        else
+        {
+            name += c;
+        }
+    }
+    if (!name.empty())
+        names.push_back(std::move(name));
+    return names;
+}
+
+bool ExistsOnDisk(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(fs::path(path), error);
+}
+
+fs::file_time_type ModificationTime(const std::string& folder)
+{
+    std::error_code error;
+    return fs::last_write_time(fs::path(folder), error);
+}
+} // namespace
+
+CLooseFileResolver::CLooseFileResolver(std::string root) : m_Root(std::move(root)) {}
+
+std::optional<std::string> CLooseFileResolver::Find(const std::string& relativePath) const
+{
+    const std::string exact = OS::JoinPath(m_Root, relativePath);
+    if (ExistsOnDisk(exact))
+        return exact;
+    // Cached listings may be stale; a walk that ends nowhere is tried once more on fresh ones.
+    std::optional<std::string> found = Walk(relativePath, false);
+    if (found && !ExistsOnDisk(*found))
+        found = Walk(relativePath, true);
+    if (found && !ExistsOnDisk(*found))
+        return std::nullopt;
+    return found;
+}
+
+std::optional<std::string> CLooseFileResolver::Walk(const std::string& relativePath, bool revalidate) const
+{
+    std::string current = m_Root;
+    for (const std::string& name : SplitNames(relativePath))
+    {
+        std::optional<std::string> onDisk = FindName(current, name, revalidate);
+        if (!onDisk)
+            return std::nullopt;
+        current = OS::JoinPath(current, *onDisk);
+    }
+    return current;
+}
+
+std::optional<std::string> CLooseFileResolver::FindName(const std::string& folder, const std::string& name,
+                                                        bool revalidate) const
+{
+    // A name missing from a cached listing is checked against a fresh one before it counts as missing.
+    for (const bool fresh : {revalidate, true})
+    {
+        const TFolderNames& listing = GetFolderNames(folder, fresh);
+        if (listing.names.count(name) != 0)
+            return name;
+        const auto match = listing.byLowerName.find(ToLowerAscii(name));
+        if (match != listing.byLowerName.end())
+            return match->second;
+        if (fresh)
+            break;
+    }
+    return std::nullopt;
+}
+
+bool CLooseFileResolver::IsCurrent(const TFolderNames& listing, const std::string& folder)
+{
+    // A change made soon after the scan may carry the same coarse time stamp as the listing, so only a
+    // listing of a folder that had been left alone for a while before its scan can be trusted.
+    return listing.modified == ModificationTime(folder) && listing.modified + std::chrono::seconds(2) < listing.scanned;
+}
+
+const CLooseFileResolver::TFolderNames& CLooseFileResolver::GetFolderNames(const std::string& folder,
+                                                                           bool revalidate) const
+{
+    const auto cached = m_Folders.find(folder);
+    if (cached != m_Folders.end() && (!revalidate || IsCurrent(cached->second, folder)))
+        return cached->second;
+
+    TFolderNames listing;
+    listing.modified = ModificationTime(folder);
+    listing.scanned = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end; entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        listing.names.insert(name);
+        const std::string lower = ToLowerAscii(name);
+        const auto known = listing.byLowerName.find(lower);
+        if (known == listing.byLowerName.end() || name < known->second)
+            listing.byLowerName[lower] = name;
+    }
+    return m_Folders[folder] = std::move(listing);
+}
+} // namespace Zell::Internal

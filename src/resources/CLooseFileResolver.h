@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Zell::Internal
+{
+// Finds loose files for lower-case resource paths when the names on disk carry upper-case letters.
+class CLooseFileResolver
+{
+public:
+    explicit CLooseFileResolver(std::string root);
+
+    const std::string& GetRoot() const { return m_Root; }
+    // The path on disk of the root joined with a relative path: each name matches exactly or else
+    // regardless of ASCII letter case. Nothing when some name is missing.
+    std::optional<std::string> Find(const std::string& relativePath) const;
+
+private:
+    struct TFolderNames
+    {
+        std::filesystem::file_time_type modified;
+        std::filesystem::file_time_type scanned;
+        std::set<std::string> names;
+        // Lower-cased name to the name on disk; of names alike but for case, the first in byte order.
+        std::map<std::string, std::string> byLowerName;
+    };
+
+    static bool IsCurrent(const TFolderNames& listing, const std::string& folder);
+    std::optional<std::string> Walk(const std::string& relativePath, bool revalidate) const;
+    std::optional<std::string> FindName(const std::string& folder, const std::string& name, bool revalidate) const;
+    const TFolderNames& GetFolderNames(const std::string& folder, bool revalidate) const;
+
+    std::string m_Root;
+    // Listings of the folders walked so far; rescanned when a folder changes.
+    mutable std::map<std::string, TFolderNames> m_Folders;
+};
+} // namespace Zell::Internal

@@ -1,0 +1,104 @@
+#include "ResourceTestFixture.h"
+#include "resources/CFileSystemResourcePack.h"
+#include "resources/FileHelpers.h"
+
+#include <boost/filesystem.hpp>
+
+using namespace Zell;
+using namespace Zell::Internal;
+using namespace ZellTest;
+
+namespace
+{
+class FileSystemResourcePackTest : public ResourceTest
+{
+protected:
+    CFileSystemResourcePack pack{data.Path()};
+};
+} // namespace
+
+TEST_F(FileSystemResourcePackTest, FindsNamesOnDiskRegardlessOfCase)
+{
+    WriteData("locations/INTRO/HALL/scene.xml", "<Scene/>");
+    WriteData("locations/INTRO/HALL/Tex/Logo,STD,EN.png", "variant");
+    WriteData("locations/INTRO/strings/en.xml", "<Strings/>");
+
+    EXPECT_EQ(pack.GetResource("locations/intro/hall/scene.xml"), "<Scene/>");
+    EXPECT_TRUE(pack.Exists("locations/intro/hall/scene.xml"));
+    EXPECT_TRUE(pack.DirectoryExists("Locations/Intro"));
+    EXPECT_FALSE(pack.Exists("locations/intro/hall/missing.xml"));
+    if (std::string(OS::GetEditionCode()) == "STD")
+    {
+        EXPECT_EQ(pack.GetResource("locations/intro/hall/tex/logo.png"), "variant");
+    }
+
+    std::set<std::string> folders;
+    EXPECT_TRUE(pack.ListDirectories("locations/intro", folders));
+    EXPECT_EQ(folders, (std::set<std::string>{"locations/INTRO/HALL", "locations/INTRO/strings"}));
+    std::set<std::string> files;
+    EXPECT_TRUE(pack.ListFiles("locations/intro/hall", files));
+    EXPECT_EQ(files, (std::set<std::string>{"locations/INTRO/HALL/scene.xml"}));
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(FileSystemResourcePackTest, ExactNameWinsOverOneAlikeButForCase)
+{
+    WriteData("fonts/a.fnt", "lower");
+    WriteData("fonts/A.fnt", "upper");
+    WriteData("Music/B.ogg", "first");
+    WriteData("Music/b.OGG", "second");
+    EXPECT_EQ(pack.GetResource("fonts/a.fnt"), "lower");
+    // Of several names alike but for case the first in byte order serves.
+    EXPECT_EQ(pack.GetResource("music/b.ogg"), "first");
+}
+
+TEST_F(FileSystemResourcePackTest, SeesFilesAddedAndRemovedWhileRunning)
+{
+    WriteData("Sounds/other.ogg", "o");
+    EXPECT_FALSE(pack.Exists("sounds/new.ogg"));
+    WriteData("Sounds/NEW.ogg", "new");
+    EXPECT_EQ(pack.GetResource("sounds/new.ogg"), "new");
+    boost::filesystem::remove(data.File("Sounds/NEW.ogg"));
+    EXPECT_FALSE(pack.Exists("sounds/new.ogg"));
+    EXPECT_EQ(pack.GetResource("sounds/new.ogg"), "");
+}
+
+TEST_F(FileSystemResourcePackTest, FoldersAndEmptyFilesGiveNoBytes)
+{
+    WriteData("empty.txt", "");
+    WriteData("folder/inner.txt", "x");
+
+    TResourceBuffer bytes(new u8[4]);
+    u32 length = 3;
+    pack.GetResourceData("folder", bytes, length);
+    EXPECT_FALSE(bytes);
+    EXPECT_EQ(length, 0u);
+    EXPECT_TRUE(pack.Exists("folder"));
+    EXPECT_TRUE(pack.DirectoryExists("folder/inner.txt"));
+
+    pack.GetResourceData("empty.txt", bytes, length);
+    EXPECT_TRUE(bytes);
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(pack.GetResource("empty.txt"), "");
+    pack.GetResourceData("missing.txt", bytes, length);
+    EXPECT_FALSE(bytes);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(FileSystemResourcePackTest, ListingsAreRelativeToTheDataRootAndOnlyAdd)
+{
+    WriteData("cursors.xml", "c");
+    WriteData("fonts/a.fnt", "a");
+
+    std::set<std::string> files{"kept"};
+    EXPECT_TRUE(pack.ListFiles("", files));
+    EXPECT_EQ(files, (std::set<std::string>{"cursors.xml", "kept"}));
+    std::set<std::string> folders;
+    EXPECT_TRUE(pack.ListDirectories("", folders));
+    EXPECT_EQ(folders, (std::set<std::string>{"fonts"}));
+
+    std::set<std::string> none;
+    EXPECT_FALSE(pack.ListFiles("nowhere", none));
+    EXPECT_FALSE(pack.ListDirectories("cursors.xml", none));
+    EXPECT_TRUE(none.empty());
+}
