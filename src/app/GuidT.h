@@ -16,6 +16,8 @@ struct GUID_INVENTORY_ITEM {};
 struct GUID_WIDGET {};
 struct GUID_ANIMATOR {};
 struct GUID_SOUND {};
+// Identifiers of records that have no tag of their own (dependencies, drop records, links, string owners).
+struct GUID_RECORD {};
 
 namespace Internal
 {
@@ -89,4 +91,11 @@ using TInventoryItemGuid = GuidT<GUID_INVENTORY_ITEM>;
 using TWidgetGuid = GuidT<GUID_WIDGET>;
 using TAnimatorGuid = GuidT<GUID_ANIMATOR>;
 using TSoundGuid = GuidT<GUID_SOUND>;
+using TRecordGuid = GuidT<GUID_RECORD>;
+
+// The same identifier under another tag.
+template <typename To, typename From> GuidT<To> RetagGuid(const GuidT<From>& guid)
+{
+    return GuidT<To>(guid.Word(0), guid.Word(1), guid.Word(2), guid.Word(3));
+}
 } // namespace Zell
