@@ -3,7 +3,7 @@
 
 #include "app/XProcessExit.h"
 #include "platform/DriverModules.h"
-#include "resources/CFileSystemResourcePack.h"
+#include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
 
 #include <boost/filesystem.hpp>
@@ -152,9 +152,9 @@ void CApplication::SetBaseDirectory(const std::string& path)
     // last player with its inventory widgets, and the registration of the bitmap fonts.
 }
 
-std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string&) const
+std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string& packFile) const
 {
-    return std::make_unique<Internal::CFileSystemResourcePack>(GetBaseDirectory());
+    return std::make_unique<Internal::CSmartResourcePack>(GetBaseDirectory(), packFile);
 }
 
 void CApplication::StartGame(const std::string& firstSceneName)
