@@ -14,3 +14,9 @@ cmake --build "$root/build" -j "$jobs"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZELL_SANITIZE=ON -DZELL_BUILD_BENCHMARKS=OFF
 cmake --build "$root/build-asan" -j "$jobs"
 (cd "$root/build-asan" && ctest -j "$jobs" --output-on-failure)
+
+# The readers of outside files, fuzzed for a few seconds each from fixed seeds (clang's libFuzzer).
+cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELL_FUZZ=ON -DZELL_BUILD_TESTS=OFF
+cmake --build "$root/build-fuzz" -j "$jobs" --target ArchiveFuzzer XmlReaderFuzzer
+"$root/tests/fuzz/run-fuzzers.sh" "$root/build-fuzz" 5
