@@ -4,6 +4,7 @@
 #include "app/StringUtils.h"
 #include "platform/UserFolders.h"
 #include "scenes/IScene.h"
+#include "scripting/CScriptEngine.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -56,7 +57,7 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
 
 CApplication::~CApplication()
 {
-    // Finalising the script interpreter comes first here, with the script host.
+    CScriptEngine::FinalizePython();
     // Stopping all sounds and releasing the sound kit follow, with sound.
     // The global font table is cleared next, with the bitmap fonts.
     m_Quit = true;

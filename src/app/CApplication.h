@@ -21,6 +21,8 @@
 
 namespace Zell
 {
+class CScriptEngine;
+
 class CApplication : public IApplication
 {
 public:
@@ -165,7 +167,7 @@ private:
     std::unique_ptr<IResourcePack> m_ResourcePack;
     std::array<bool, SCENE_LAYER_COUNT> m_RemovalMarks{};
     std::array<std::shared_ptr<IScene>, SCENE_LAYER_COUNT> m_Layers;
-    // script engine: made by SetBaseDirectory with the script host
+    std::unique_ptr<CScriptEngine> m_ScriptEngine;
     TThrottledCall m_QuestCheckTimer{500, TThrottledCall::CALL_ON_FIRST_TEST};
     TThrottledCall m_KeepAwakeTimer{9900, TThrottledCall::RECORD_ON_FIRST_TEST};
     bool m_Active = true;

@@ -5,6 +5,7 @@
 #include "platform/DriverModules.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
+#include "scripting/CScriptEngine.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -147,9 +148,12 @@ void CApplication::SetBaseDirectory(const std::string& path)
         m_ResourcePack = CreateResourcePack(std::string());
     }
 
-    // Still to come, in this order, each with its own subsystem: loading the storages, the sound
-    // definitions and music list, the bad-drop phrases, the script engine, the saved game of the
-    // last player with its inventory widgets, and the registration of the bitmap fonts.
+    // Still to come here, in this order, each with its own subsystem: loading the storages, the
+    // sound definitions and music list, and the bad-drop phrases.
+    m_ScriptEngine = std::make_unique<CScriptEngine>();
+    CScriptEngine::StartPython();
+    // Still to come here, in this order: the saved game of the last player with its inventory
+    // widgets, and the registration of the bitmap fonts.
 }
 
 std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string& packFile) const

@@ -41,6 +41,7 @@ public:
     CHtmlLog& BeginError();
 
     u16 GetCurrentColour() const { return m_CurrentColour; }
+    u16 GetNormalColour() const { return m_NormalColour; }
     // Colours the next echoed piece; the one after it gets the current colour again.
     void HighlightNextPiece(u16 colour);
     int GetErrorCount() const { return m_ErrorCount; }

@@ -35,6 +35,24 @@ TEST_F(ProgramTest, WithoutDataFolderItHaltsWithExitCode1)
     EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
 }
 
+TEST_F(ProgramTest, StartupScriptThatRaisesEndsTheRunWithExitCode1)
+{
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.IsRunning());
+    WriteFile(work.File("data/.keep"), "");
+    WriteFile(work.File("scripts/__init__.py"), "");
+    WriteFile(work.File("scripts/pystartup.py"), "import zell\nraise ImportError('pystartup is broken')\n");
+    ChildProcess game({ZELL_AFTERMOOR_EXE}, work.Path(), {"XDG_DATA_HOME=" + home.Path()});
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(20000), 1);
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("Script error in ScriptEngine::Import " + work.Path() + "/scripts/pystartup.py"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ImportError: pystartup is broken"), std::string::npos) << log;
+    EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
+}
+
 TEST_F(ProgramTest, WithoutDisplayTheDeviceFailsWithExitCode1)
 {
     ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path(), "DISPLAY=:31999"});
@@ -63,6 +81,9 @@ TEST_F(ProgramTest, RunsItsWindowUntilClosed)
     EXPECT_NE(log.find("[APP] Created D3D8 device"), std::string::npos) << log;
     EXPECT_NE(log.find("[APP] Set base directory: " + std::string(ZELL_SAMPLE_DIR) + "/data"), std::string::npos);
     EXPECT_NE(log.find("[APP] Change scene misc/2logo requested"), std::string::npos);
+    EXPECT_NE(log.find("[APP] [Python] Importing module 'pystartup'"), std::string::npos);
+    EXPECT_NE(log.find("[APP] pystartup: scene layers SCENE=0, POCKET=1, UI=2"), std::string::npos) << log;
+    EXPECT_NE(log.find("[APP] pystartup: screen centre 512;384"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
     EXPECT_NE(ReadFile(UserFolder() + "/QuestLog.html").find("</PRE></BODY></HTML>"), std::string::npos);

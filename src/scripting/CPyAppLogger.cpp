@@ -1,0 +1,20 @@
+#include "scripting/CPyAppLogger.h"
+
+#include "app/CHtmlLog.h"
+#include "app/IApplication.h"
+#include "app/StringUtils.h"
+
+namespace Zell::Scripting
+{
+void CPyAppLogger::write(const std::string& text)
+{
+    m_Buffer += text;
+    if (m_Buffer.find('\n') == std::string::npos || g_Application == nullptr)
+        return;
+    CHtmlLog& log = g_Application->Log();
+    log.HighlightNextPiece(CHtmlLog::COLOUR_YELLOW);
+    log << TrimAscii(m_Buffer);
+    log.HighlightNextPiece(log.GetNormalColour());
+    m_Buffer.clear();
+}
+} // namespace Zell::Scripting

@@ -1,0 +1,227 @@
+#include "scripting/CScriptEngine.h"
+
+#include "app/CApplication.h"
+#include "app/CHtmlLog.h"
+#include "app/XProcessExit.h"
+#include "scripting/ScriptModules.h"
+
+#include <boost/filesystem.hpp>
+#include <boost/python.hpp>
+
+namespace bp = boost::python;
+
+namespace Zell
+{
+namespace
+{
+bool g_Running = false;
+// The module "scripts.pystartup"; its namespace is where CallScript and ExecScript run.
+Scripting::CScriptRef g_StartupModule;
+
+CHtmlLog& Log()
+{
+    return g_Application->Log();
+}
+
+[[noreturn]] void ShowImportFailureAndExit()
+{
+    auto* application = static_cast<CApplication*>(g_Application);
+    if (const auto& box = application->GetPlatform().messageBox)
+        box->Show("Module import failed. Read log.", "Fatal error");
+    throw XProcessExit(1);
+}
+
+void RegisterModule(const char* name, PyObject* (*initialiser)(), const char* logName)
+{
+    if (PyImport_AppendInittab(name, initialiser) == -1)
+    {
+        Log().BeginError() << "ScriptEngine: Module '" << logName << "' registration failed";
+        throw XProcessExit(1);
+    }
+}
+
+// Isolated from the environment, in UTF-8 mode, without signal handlers, and leaving the
+// process's C locale as it is.
+PyStatus InitialiseInterpreter()
+{
+    PyPreConfig preConfig;
+    PyPreConfig_InitIsolatedConfig(&preConfig);
+    preConfig.utf8_mode = 1;
+    PyStatus status = Py_PreInitialize(&preConfig);
+    if (PyStatus_Exception(status))
+        return status;
+
+    PyConfig config;
+    PyConfig_InitIsolatedConfig(&config);
+    status = Py_InitializeFromConfig(&config);
+    PyConfig_Clear(&config);
+    return status;
+}
+
+// "scripts.<name>" imports from the start folder.
+void PutStartFolderOnPath()
+{
+    const std::string folder = CScriptEngine::GetStartFolder();
+    bp::object entry(bp::handle<>(PyUnicode_DecodeFSDefaultAndSize(folder.data(), folder.size())));
+    bp::import("sys").attr("path").attr("insert")(0, entry);
+}
+
+void RedirectOutputStreams()
+{
+    bp::object loggerClass = bp::import("zell").attr("PyAppLogger");
+    bp::object sys = bp::import("sys");
+    sys.attr("stdout") = loggerClass();
+    sys.attr("stderr") = loggerClass();
+}
+} // namespace
+
+void CScriptEngine::StartPython()
+{
+    Log() << "Starting Python";
+    RegisterModule("zell", &PyInit_zell, "ZELL");
+    RegisterModule("scenery", &PyInit_scenery, "scenery");
+
+    const PyStatus status = InitialiseInterpreter();
+    if (PyStatus_Exception(status))
+    {
+        Log().BeginError() << "ScriptEngine: Python initialisation failed: "
+                           << (status.err_msg != nullptr ? status.err_msg : "");
+        throw XProcessExit(1);
+    }
+    g_Running = true;
+
+    try
+    {
+        PutStartFolderOnPath();
+        RedirectOutputStreams();
+    }
+    catch (const bp::error_already_set&)
+    {
+        ReportScriptError("ScriptEngine::StartPython");
+        ShowImportFailureAndExit();
+    }
+    g_StartupModule = Import("pystartup");
+}
+
+void CScriptEngine::FinalizePython()
+{
+    if (!g_Running)
+        return;
+    // Released while the interpreter can still run what releasing them sets off.
+    g_StartupModule.Reset();
+    Scripting::CScriptRef::ReleaseAll();
+    g_Running = false;
+    Py_FinalizeEx();
+}
+
+bool CScriptEngine::IsRunning()
+{
+    return g_Running;
+}
+
+std::string CScriptEngine::GetStartFolder()
+{
+    // Cached at its first use in the process; the entry function asks for it first.
+    return boost::filesystem::initial_path().string();
+}
+
+Scripting::CScriptRef CScriptEngine::Import(const std::string& name)
+{
+    Log() << "[Python] Importing module '" << name << "'";
+    const std::string sourcePath = (boost::filesystem::path(GetStartFolder()) / "scripts" / (name + ".py")).string();
+    if (!g_Running)
+        return {};
+    try
+    {
+        return Scripting::CScriptRef(bp::import(("scripts." + name).c_str()));
+    }
+    catch (const bp::error_already_set&)
+    {
+        ReportScriptError("ScriptEngine::Import " + sourcePath);
+        ShowImportFailureAndExit();
+    }
+}
+
+Scripting::CScriptRef CScriptEngine::CallScript(const std::string& text)
+{
+    if (text.empty() || !g_Running)
+        return {};
+    try
+    {
+        bp::object scope = g_StartupModule.Get().attr("__dict__");
+        return Scripting::CScriptRef(bp::eval(text.c_str(), scope, scope));
+    }
+    catch (const bp::error_already_set&)
+    {
+        ReportScriptError("CScriptEngine.CallScript: " + text);
+        return {};
+    }
+}
+
+void CScriptEngine::ExecScript(const std::string& text)
+{
+    if (text.empty() || !g_Running)
+        return;
+    try
+    {
+        bp::object scope = g_StartupModule.Get().attr("__dict__");
+        bp::exec(text.c_str(), scope, scope);
+    }
+    catch (const bp::error_already_set&)
+    {
+        ReportScriptError("CScriptEngine.ExecScript: " + text);
+    }
+}
+
+void CScriptEngine::ReportScriptError(const std::string& context)
+{
+    if (!g_Running || PyErr_Occurred() == nullptr)
+        return;
+    Log().BeginError() << "Script error in " << context;
+    // The traceback goes to sys.stderr, which is a logger, so it reaches the log line by line.
+    PyErr_Print();
+    PyErr_Clear();
+}
+
+std::string CScriptEngine::MakeClassMemberSource(const std::string& name, const std::string& parameters,
+                                                 const std::string& body)
+{
+    std::string source = "def " + name + "(self";
+    if (!parameters.empty())
+        source += ", " + parameters;
+    source += "):\n";
+    std::string::size_type start = 0;
+    while (true)
+    {
+        const std::string::size_type end = body.find('\n', start);
+        source += "    " + body.substr(start, end == std::string::npos ? std::string::npos : end - start) + "\n";
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (body.empty())
+        source += "    pass\n";
+    return source;
+}
+
+Scripting::CScriptRef CScriptEngine::GenerateClassMember(const Scripting::CScriptRef& targetClass,
+                                                         const std::string& name, const std::string& parameters,
+                                                         const std::string& body)
+{
+    if (!g_Running)
+        return {};
+    const std::string source = MakeClassMemberSource(name, parameters, body);
+    try
+    {
+        // A class's own attribute dictionary is read-only: the function lives in a copy.
+        bp::dict scope(targetClass.Get().attr("__dict__"));
+        bp::exec(source.c_str(), scope, scope);
+        return Scripting::CScriptRef(scope.get(name));
+    }
+    catch (const bp::error_already_set&)
+    {
+        ReportScriptError("ScriptEngine.GenerateClassMember:" + name);
+        return {};
+    }
+}
+} // namespace Zell
