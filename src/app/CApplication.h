@@ -73,6 +73,8 @@ public:
     void StartGame(const std::string& firstSceneName);
     // A pack over the data root that looks at loose files first, then into the archive file.
     std::unique_ptr<IResourcePack> CreateResourcePack(const std::string& packFile) const;
+    // Creates the script engine and starts the interpreter with the start-up module.
+    virtual void StartScriptEngine();
 
     // Frame.
     bool ShouldUpdate() const;

@@ -150,8 +150,7 @@ void CApplication::SetBaseDirectory(const std::string& path)
 
     // Still to come here, in this order, each with its own subsystem: loading the storages, the
     // sound definitions and music list, and the bad-drop phrases.
-    m_ScriptEngine = std::make_unique<CScriptEngine>();
-    CScriptEngine::StartPython();
+    StartScriptEngine();
     // Still to come here, in this order: the saved game of the last player with its inventory
     // widgets, and the registration of the bitmap fonts.
 }
@@ -159,6 +158,12 @@ void CApplication::SetBaseDirectory(const std::string& path)
 std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string& packFile) const
 {
     return std::make_unique<Internal::CSmartResourcePack>(GetBaseDirectory(), packFile);
+}
+
+void CApplication::StartScriptEngine()
+{
+    m_ScriptEngine = std::make_unique<CScriptEngine>();
+    CScriptEngine::StartPython();
 }
 
 void CApplication::StartGame(const std::string& firstSceneName)

@@ -212,6 +212,7 @@ TEST_F(ScriptEngineTest, BaseDirectoryStartsTheScriptsAndTheirFailureEndsTheRun)
 {
     scripts.WriteModule("pystartup", "print('startup', undefined_name)\n");
     TestApplication application(platform);
+    application.startScripts = true;
     try
     {
         application.SetBaseDirectory(scripts.Path());
@@ -233,6 +234,7 @@ TEST_F(ScriptEngineTest, BaseDirectoryStartsTheInterpreterAndTheApplicationFinal
     scripts.WriteModule("pystartup", "import zell\nprint('startup module ran')\n");
     {
         TestApplication application(platform);
+        application.startScripts = true;
         application.SetBaseDirectory(scripts.Path());
         EXPECT_TRUE(CScriptEngine::IsRunning());
         EXPECT_EQ(bp::extract<int>(Eval("zell.SCENELAYER.DIALOG"))(), 4);

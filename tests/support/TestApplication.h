@@ -29,6 +29,15 @@ public:
         return factory ? factory(name, layer) : nullptr;
     }
 
+    // The interpreter starts only for tests that ask for it: it needs a script package.
+    bool startScripts = false;
+
+    void StartScriptEngine() override
+    {
+        if (startScripts)
+            Zell::CApplication::StartScriptEngine();
+    }
+
     // When set, serves every read in place of the pack that SetBaseDirectory makes.
     std::unique_ptr<Zell::IResourcePack> resourcePack;
 
