@@ -96,6 +96,8 @@ public:
     CScheduler& GetScheduler() { return m_Scheduler; }
     CAppConfig& GetConfig() { return m_Config; }
     const CAppConfig& GetConfig() const { return m_Config; }
+    bool GetConfigLoadErrorFlag() const { return m_ConfigLoadError; }
+    void ResetConfigLoadErrorFlag() { m_ConfigLoadError = false; }
     Platform::TPlatformServices& GetPlatform() { return m_Platform; }
 
     bool IsQuitting() const { return m_Quit; }

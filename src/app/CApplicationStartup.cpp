@@ -71,7 +71,8 @@ void CApplication::Init()
 {
     BindTimers();
     m_DesignSize = {1024, 768};
-    // Loading the configuration file comes here, with the configuration.
+    if (m_Config.Load(GetUserDataPath() + "/" + m_GameId + ".ini") == CAppConfig::ELoadResult::DAMAGED)
+        m_ConfigLoadError = true;
 
     irr::SIrrlichtCreationParameters params;
     params.DeviceType = irr::EIDT_BEST;
@@ -173,7 +174,7 @@ void CApplication::StartGame(const std::string& firstSceneName)
         const std::string scene = m_Config._restartscene;
         ChangeScene(EApplicationSceneLayer::SCENE, scene);
         m_Config._restartscene.clear();
-        // Saving the configuration comes here, with the configuration file.
+        m_Config.Save();
         ChangeScene(EApplicationSceneLayer::UI, "UI/INV");
         return;
     }

@@ -4,9 +4,8 @@
 #include "X11Window.h"
 #include "XvfbServer.h"
 
-#include <gtest/gtest.h>
-
 #include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
 
 using namespace ZellTest;
 
@@ -14,9 +13,17 @@ namespace
 {
 class ProgramTest : public ::testing::Test
 {
-protected:
+  protected:
     std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
     std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
+    std::string ConfigFile() const { return UserFolder() + "/Aftermoor-2.ini"; }
+
+    // The end-to-end tests run in a window of the design size.
+    void WriteWindowedConfig() const
+    {
+        boost::filesystem::create_directories(UserFolder());
+        WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+    }
 
     TempDir home;
     TempDir work;
@@ -59,12 +66,17 @@ TEST_F(ProgramTest, WithoutDisplayTheDeviceFailsWithExitCode1)
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(game.Wait(20000), 1);
     EXPECT_NE(AppLog().find("[ERROR] "), std::string::npos);
+    // The settings are loaded before the device; a first start writes the defaults.
+    EXPECT_NE(AppLog().find("[APP] CONFIG RESET TO DEFAULT - different savegame version supported"), std::string::npos);
+    EXPECT_EQ(ReadFile(ConfigFile()),
+              "<?xml version=\"1.0\"?>\n<Config conf_version=\"8\" _restartoptions=\"False\" />\n");
 }
 
 TEST_F(ProgramTest, RunsItsWindowUntilClosed)
 {
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
+    WriteWindowedConfig();
     ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path()});
     ASSERT_TRUE(game.Started());
 
@@ -87,4 +99,6 @@ TEST_F(ProgramTest, RunsItsWindowUntilClosed)
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
     EXPECT_NE(ReadFile(UserFolder() + "/QuestLog.html").find("</PRE></BODY></HTML>"), std::string::npos);
+    EXPECT_EQ(ReadFile(ConfigFile()), "<?xml version=\"1.0\"?>\n<Config conf_version=\"8\" fullscreen=\"False\" "
+                                      "_restartoptions=\"False\" />\n");
 }

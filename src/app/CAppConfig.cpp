@@ -1,0 +1,72 @@
+#include "app/CAppConfig.h"
+
+#include "app/CHtmlLog.h"
+#include "app/IApplication.h"
+#include "platform/ReplaceFile.h"
+
+#include <boost/filesystem.hpp>
+
+namespace Zell
+{
+namespace
+{
+bool WriteConfigFile(const std::string& path, const Generated::MGameConfig& config)
+{
+    pugi::xml_document document;
+    config.Write(document.append_child("Config"));
+    const bool written = Platform::ReplaceFile(path, [&document](const std::string& temporaryPath)
+                                               { return document.save_file(temporaryPath.c_str()); });
+    if (!written && g_Application != nullptr)
+        g_Application->Log().BeginError() << "Config save failed: " << path;
+    return written;
+}
+} // namespace
+
+CAppConfig::~CAppConfig()
+{
+    if (!m_FilePath.empty())
+        Save();
+}
+
+CAppConfig::ELoadResult CAppConfig::Load(const std::string& path)
+{
+    m_FilePath = path;
+    boost::system::error_code error;
+    const bool exists = boost::filesystem::exists(path, error);
+
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    // An empty file holds no document element, which is no parse error.
+    const bool parseFailed = !parsed && parsed.status != pugi::status_no_document_element;
+    Read(document.child("Config"));
+
+    ELoadResult result = ELoadResult::KEPT;
+    if (parseFailed && exists)
+        result = ELoadResult::DAMAGED;
+    else if (conf_version != CURRENT_VERSION)
+        result = ELoadResult::RESET;
+    if (result == ELoadResult::KEPT)
+        return result;
+
+    if (result == ELoadResult::RESET && g_Application != nullptr)
+        g_Application->Log() << "CONFIG RESET TO DEFAULT - different savegame version supported";
+    ResetToDefaults();
+    Generated::MGameConfig defaults;
+    defaults.conf_version = CURRENT_VERSION;
+    WriteConfigFile(m_FilePath, defaults);
+    return result;
+}
+
+bool CAppConfig::Save()
+{
+    if (m_FilePath.empty())
+        return false;
+    conf_version = CURRENT_VERSION;
+    return WriteConfigFile(m_FilePath, *this);
+}
+
+void CAppConfig::ResetToDefaults()
+{
+    static_cast<Generated::MGameConfig&>(*this) = Generated::MGameConfig();
+}
+} // namespace Zell
