@@ -67,6 +67,11 @@ CApplication::~CApplication()
     m_Driver = nullptr;
 }
 
+CStorageSet& CApplication::GetStorages()
+{
+    return m_Storages;
+}
+
 CHtmlLog& CApplication::Log()
 {
     m_AppLog.NewLine();

@@ -9,6 +9,7 @@
 #include "app/TThrottledCall.h"
 #include "app/TWidgetReference.h"
 #include "platform/TPlatformServices.h"
+#include "resources/CStorageSet.h"
 #include "resources/IResourcePack.h"
 
 #include <matrix4.h>
@@ -41,6 +42,7 @@ public:
     ~CApplication() override;
 
     // IApplication
+    CStorageSet& GetStorages() override;
     void Run() override;
     void ProcessFrame() override;
     CHtmlLog& Log() override;
@@ -53,6 +55,7 @@ public:
     IScene* FindSceneByGuid(const TSceneGuid& guid) const override;
     void DestroyScene(EApplicationSceneLayer layer) override;
     void ChangeScene(EApplicationSceneLayer layer, const std::string& name) override;
+    void ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneGuid& guid) override;
     void SetBaseDirectory(const std::string& path) override;
     const std::string& GetBaseDirectory() const override;
     IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override;
@@ -158,7 +161,7 @@ private:
     Platform::TPlatformServices m_Platform;
     TDeviceHolder m_DeviceHolder;
     std::string m_GameId;
-    // storages: the global data tables come with the data model
+    CStorageSet m_Storages;
     std::string m_UserDataPath;
     std::string m_CompanyName;
     std::string m_DataRoot;

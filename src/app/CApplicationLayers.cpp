@@ -80,6 +80,18 @@ void CApplication::ChangeScene(EApplicationSceneLayer layer, const std::string& 
         m_Crossfade.SetState(std::make_unique<Internal::CCrossfadeState_FADEOUT>());
 }
 
+void CApplication::ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneGuid& guid)
+{
+    std::shared_ptr<TSceneInfoCacheItem> info;
+    if (!m_Storages.GetSceneInfos().Find(guid, info))
+    {
+        Log().BeginError() << "ChangeSceneByGuid: Scene not found -- " << guid.ToString();
+        return;
+    }
+    // While an inventory item is dragged only pocket scenes open: that test comes with item drag and drop.
+    ChangeScene(layer, info->name);
+}
+
 IScene* CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
     // The scene classes of each layer come with the scenes.

@@ -149,8 +149,9 @@ void CApplication::SetBaseDirectory(const std::string& path)
         m_ResourcePack = CreateResourcePack(std::string());
     }
 
-    // Still to come here, in this order, each with its own subsystem: loading the storages, the
-    // sound definitions and music list, and the bad-drop phrases.
+    m_Storages.Load();
+    // Still to come here, in this order, each with its own subsystem: the sound definitions and music
+    // list, and the bad-drop phrases.
     StartScriptEngine();
     // Still to come here, in this order: the saved game of the last player with its inventory
     // widgets, and the registration of the bitmap fonts.

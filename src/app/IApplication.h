@@ -25,6 +25,7 @@ class IVideoDriver;
 namespace Zell
 {
 class CHtmlLog;
+class CStorageSet;
 class IResourcePack;
 class IScene;
 
@@ -34,6 +35,8 @@ class IApplication
 public:
     virtual ~IApplication() = default;
 
+    // The global data tables.
+    virtual CStorageSet& GetStorages() = 0;
     virtual void Run() = 0;
     virtual void ProcessFrame() = 0;
     // Ends the application log's line and starts a new one with "[APP] ".
@@ -51,6 +54,8 @@ public:
     // Marks the layer for removal at the end of the frame.
     virtual void DestroyScene(EApplicationSceneLayer layer) = 0;
     virtual void ChangeScene(EApplicationSceneLayer layer, const std::string& name) = 0;
+    // Changes to the scene that the scene-info cache names for the identifier; an unknown one is logged.
+    virtual void ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneGuid& guid) = 0;
     virtual void SetBaseDirectory(const std::string& path) = 0;
     virtual const std::string& GetBaseDirectory() const = 0;
     // The scene factory; null when the layer takes no scene of that name.

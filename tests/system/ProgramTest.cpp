@@ -96,6 +96,9 @@ TEST_F(ProgramTest, RunsItsWindowUntilClosed)
     EXPECT_NE(log.find("[APP] [Python] Importing module 'pystartup'"), std::string::npos);
     EXPECT_NE(log.find("[APP] pystartup: scene layers SCENE=0, POCKET=1, UI=2"), std::string::npos) << log;
     EXPECT_NE(log.find("[APP] pystartup: screen centre 512;384"), std::string::npos) << log;
+    for (const char* line : {"[APP] Strings loaded: ", "[APP] XML: Loaded ", "[APP] Loading item texture definitions",
+                             "[APP] Loading Items: locations/intro/items.xml"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_NE(log.find("</PRE></BODY></HTML>"), std::string::npos);
     EXPECT_NE(ReadFile(UserFolder() + "/QuestLog.html").find("</PRE></BODY></HTML>"), std::string::npos);

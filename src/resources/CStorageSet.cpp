@@ -1,0 +1,33 @@
+#include "resources/CStorageSet.h"
+
+#include "resources/DataFolders.h"
+
+namespace Zell
+{
+CStorageSet::CStorageSet() = default;
+
+CStorageSet::~CStorageSet() = default;
+
+void CStorageSet::Load()
+{
+    m_SceneInfos.Load(TResourcePath());
+    LoadStringTables(m_Strings);
+    m_Textures.Load(TResourcePath());
+    // The shared animators of "locations/" (LoadAnimatorInfos with the animator factory) come here, with
+    // the animators.
+    // The cursor table of "cursors.xml" comes here, with the cursors.
+    const std::set<std::string> locations = Internal::ListLocationFolders();
+    m_ItemTextures.Load(TResourcePath());
+    for (const std::string& location : locations)
+        m_ItemTree.Load(TResourcePath(location + "/items.xml"));
+    // The quests of the quest folders come here, with the quests.
+}
+
+Storyline& CStorageSet::GetStoryline(const std::string& locationName)
+{
+    std::unique_ptr<Storyline>& storyline = m_Storylines[locationName];
+    if (!storyline)
+        storyline = std::make_unique<Storyline>(locationName);
+    return *storyline;
+}
+} // namespace Zell

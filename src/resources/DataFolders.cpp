@@ -1,0 +1,81 @@
+#include "resources/DataFolders.h"
+
+#include "app/CHtmlLog.h"
+#include "app/IApplication.h"
+#include "app/StringUtils.h"
+#include "generated/MScene.h"
+#include "resources/CXmlReader.h"
+#include "resources/IResourcePack.h"
+#include "resources/XXmlError.h"
+
+namespace Zell::Internal
+{
+IResourcePack* GetResourcePack()
+{
+    return g_Application != nullptr ? g_Application->GetResourcePack() : nullptr;
+}
+
+bool ResourceExists(const TResourcePath& path)
+{
+    const IResourcePack* pack = GetResourcePack();
+    return pack != nullptr && pack->Exists(path);
+}
+
+bool ListFolders(const TResourcePath& path, std::set<std::string>& folders)
+{
+    const IResourcePack* pack = GetResourcePack();
+    return pack != nullptr && pack->ListDirectories(path, folders);
+}
+
+bool ListFolderFiles(const TResourcePath& path, std::set<std::string>& files)
+{
+    const IResourcePack* pack = GetResourcePack();
+    return pack != nullptr && pack->ListFiles(path, files);
+}
+
+std::set<std::string> ListLocationFolders()
+{
+    std::set<std::string> locations;
+    ListFolders(TResourcePath("locations"), locations);
+    return locations;
+}
+
+void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit)
+{
+    for (const std::string& location : ListLocationFolders())
+    {
+        std::set<std::string> folders;
+        if (!ListFolders(TResourcePath(location), folders))
+            continue;
+        for (const std::string& folder : folders)
+        {
+            if (EndsWith(folder, "/items") || EndsWith(folder, "/quests") || EndsWith(folder, "/strings"))
+                continue;
+            const TResourcePath scenePath(folder + "/scene.xml");
+            if (!ResourceExists(scenePath))
+                continue;
+            const CXmlReader reader(scenePath, "Scene");
+            const pugi::xml_node root = reader.GetRoot();
+            if (!root)
+                continue;
+            Generated::MScene scene;
+            try
+            {
+                scene.Read(root);
+            }
+            catch (const XXmlError&)
+            {
+                continue;
+            }
+            if (!visit(folder, scene))
+                return;
+        }
+    }
+}
+
+void LogResourceLine(const std::string& line)
+{
+    if (g_Application != nullptr)
+        g_Application->Log() << line;
+}
+} // namespace Zell::Internal
