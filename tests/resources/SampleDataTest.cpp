@@ -17,6 +17,11 @@ TEST_F(ResourceTest, SampleDataLoadsIntoTheStorages)
     ASSERT_TRUE(storages.GetSceneInfos().Find(TSceneGuid::FromString("4596fcf1-34aa-4b60-b9a0-b5678a5e86ab"), desk));
     EXPECT_EQ(desk->name, "INTRO/DESK");
     EXPECT_EQ(desk->sceneType, static_cast<s32>(SceneType::POCKET));
+    // This location is served by the archive, whose names are lower case.
+    std::shared_ptr<TSceneInfoCacheItem> docks;
+    ASSERT_TRUE(storages.GetSceneInfos().Find(TSceneGuid::FromString("885970ae-feae-4b16-8a8b-84843250e1cf"), docks));
+    EXPECT_EQ(docks->name, "london/docks");
+    ASSERT_NE(FindStringByGuid(TSceneGuid::FromString("885970ae-feae-4b16-8a8b-84843250e1cf"), "TITLE"), nullptr);
 
     const std::string* resolution =
         FindStringByGuid(TRecordGuid::FromString("eaede86a-72fe-4b10-9c42-869dde546e57"), "RES_NOT_SUPPORTED");
