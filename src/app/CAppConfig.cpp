@@ -34,10 +34,15 @@ CAppConfig::ELoadResult CAppConfig::Load(const std::string& path)
     boost::system::error_code error;
     const bool exists = boost::filesystem::exists(path, error);
 
+    // Only a regular file is parsed: a folder or a pipe in its place is a damaged file.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    // An empty file holds no document element, which is no parse error.
-    const bool parseFailed = !parsed && parsed.status != pugi::status_no_document_element;
+    bool parseFailed = exists && !boost::filesystem::is_regular_file(path, error);
+    if (!parseFailed)
+    {
+        const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+        // An empty file holds no document element, which is no parse error.
+        parseFailed = !parsed && parsed.status != pugi::status_no_document_element;
+    }
     Read(document.child("Config"));
 
     ELoadResult result = ELoadResult::KEPT;

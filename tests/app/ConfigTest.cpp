@@ -119,9 +119,9 @@ TEST_F(ConfigTest, AFailedSaveLogsAnError)
     EXPECT_FALSE(config.Save());
     EXPECT_TRUE(LogHas("[ERROR] Config save failed: " + missingFolder));
 
-    // A folder in the file's place cannot be replaced.
+    // A folder in the file's place is a damaged file that cannot be replaced.
     boost::filesystem::create_directory(ConfigPath());
-    config.Load(ConfigPath());
+    EXPECT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::DAMAGED);
     EXPECT_FALSE(config.Save());
     EXPECT_TRUE(boost::filesystem::is_directory(ConfigPath()));
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(UserFolder()), {}), 3); // the two logs
