@@ -34,6 +34,7 @@ TEST_F(ProgramTest, WithoutDataFolderItHaltsWithExitCode1)
 {
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
+    WriteWindowedConfig();
     ChildProcess game({ZELL_AFTERMOOR_EXE}, work.Path(), {"XDG_DATA_HOME=" + home.Path()});
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(game.Wait(20000), 1);
@@ -46,6 +47,7 @@ TEST_F(ProgramTest, StartupScriptThatRaisesEndsTheRunWithExitCode1)
 {
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
+    WriteWindowedConfig();
     WriteFile(work.File("data/.keep"), "");
     WriteFile(work.File("scripts/__init__.py"), "");
     WriteFile(work.File("scripts/pystartup.py"), "import zell\nraise ImportError('pystartup is broken')\n");
