@@ -1,7 +1,8 @@
 // Start-up: Init, SetBaseDirectory and StartGame.
 #include "app/CApplication.h"
-
 #include "app/XProcessExit.h"
+#include "graphics/CImageLoaderNativeDDS.h"
+#include "graphics/SpriteMaterial.h"
 #include "platform/DriverModules.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
@@ -61,10 +62,12 @@ CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, boo
 void CApplication::BindTimers()
 {
     // The quest-check timer gets the current saved game's quest check with the quests.
-    m_KeepAwakeTimer.Bind([this] {
-        if (m_Device != nullptr && m_Platform.display)
-            m_Platform.display->KeepDisplayAwake(*m_Device);
-    });
+    m_KeepAwakeTimer.Bind(
+        [this]
+        {
+            if (m_Device != nullptr && m_Platform.display)
+                m_Platform.display->KeepDisplayAwake(*m_Device);
+        });
 }
 
 void CApplication::Init()
@@ -114,6 +117,7 @@ void CApplication::Init()
     m_Device->setWindowCaption(ToWide(m_WindowTitle).c_str());
     m_Device->setResizable(false);
     m_Driver = m_Device->getVideoDriver();
+    Internal::CImageLoaderNativeDDS::Register(*m_Driver);
 
     m_Driver->setTextureCreationFlag(irr::video::ETCF_OPTIMIZED_FOR_QUALITY, true);
     m_Driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
@@ -122,8 +126,9 @@ void CApplication::Init()
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
 
     // Still to come here, each with its own subsystem: the main window's style and icon and hiding
-    // the system cursor (desktop services), starting the sound manager (sound), resetting the
-    // default sprite material (sprites) and the particle kit's step settings (particles).
+    // the system cursor (desktop services), starting the sound manager (sound).
+    InitSpriteMaterial();
+    // The particle kit's step settings come here, with the particles.
 }
 
 void CApplication::SetBaseDirectory(const std::string& path)
