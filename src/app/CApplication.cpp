@@ -22,9 +22,8 @@ CApplication::TDeviceHolder::~TDeviceHolder()
 CApplication::CApplication(const std::string& commandLine, const std::string& companyName,
                            const std::string& windowTitle, const std::string& gameId,
                            Platform::TPlatformServices services)
-    : m_Platform(std::move(services)), m_GameId(gameId), m_CompanyName(companyName),
-      m_AppLog(CHtmlLog::COLOUR_GREY), m_QuestLog(CHtmlLog::COLOUR_CYAN), m_InputReceiver(*this),
-      m_WindowTitle(windowTitle), m_Crossfade(*this)
+    : m_Platform(std::move(services)), m_GameId(gameId), m_CompanyName(companyName), m_AppLog(CHtmlLog::COLOUR_GREY),
+      m_QuestLog(CHtmlLog::COLOUR_CYAN), m_InputReceiver(*this), m_WindowTitle(windowTitle), m_Crossfade(*this)
 {
     m_PendingScenes.resize(SCENE_LAYER_COUNT);
 
@@ -59,7 +58,7 @@ CApplication::~CApplication()
 {
     CScriptEngine::FinalizePython();
     // Stopping all sounds and releasing the sound kit follow, with sound.
-    // The global font table is cleared next, with the bitmap fonts.
+    m_Fonts.Clear();
     m_Quit = true;
     for (std::size_t layer = 0; layer < SCENE_LAYER_COUNT; ++layer)
         RemoveLayerScene(LayerFromIndex(layer));

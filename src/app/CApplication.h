@@ -8,14 +8,14 @@
 #include "app/IApplication.h"
 #include "app/TThrottledCall.h"
 #include "app/TWidgetReference.h"
+#include "graphics/CFontManager.h"
 #include "platform/TPlatformServices.h"
 #include "resources/CStorageSet.h"
 #include "resources/IResourcePack.h"
 
-#include <matrix4.h>
-
 #include <array>
 #include <exception>
+#include <matrix4.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +26,11 @@ class CScriptEngine;
 
 class CApplication : public IApplication
 {
-public:
+  public:
     // Thrown by Init when the device cannot be created.
     class XInitError : public std::exception
     {
-    public:
+      public:
         const char* what() const noexcept override { return "Zell::CApplication::XInitError"; }
     };
 
@@ -97,6 +97,8 @@ public:
     void SetFadeLevel(f32 level) { m_FadeLevel = level; }
 
     CScheduler& GetScheduler() { return m_Scheduler; }
+    // The bitmap fonts of the process by id.
+    CFontManager& GetFonts() { return m_Fonts; }
     CAppConfig& GetConfig() { return m_Config; }
     const CAppConfig& GetConfig() const { return m_Config; }
     bool GetConfigLoadErrorFlag() const { return m_ConfigLoadError; }
@@ -142,7 +144,7 @@ public:
     static irr::core::matrix4 Make2DView(const TSize2u& designSize);
     static irr::core::matrix4 Make2DProjection(const TSize2u& designSize);
 
-private:
+  private:
     // Drops the device when the application is gone, after every member that used it.
     struct TDeviceHolder
     {
@@ -199,6 +201,7 @@ private:
     CScheduler m_Scheduler;
     Internal::CStateMachine<CApplication> m_Crossfade;
     f32 m_FadeLevel = 1.0f;
+    CFontManager m_Fonts;
     // item-drag state: comes with item drag and drop
     CAppConfig m_Config;
     TWidgetReference m_HoverCurrent;

@@ -1,0 +1,168 @@
+#include "FontFixture.h"
+#include "graphics/CBitmapFontBmfont.h"
+#include "graphics/CFontManager.h"
+#include "graphics/SpriteMaterial.h"
+#include "graphics/Utf8Decoder.h"
+#include "graphics/XFontLoadingError.h"
+
+using namespace Zell;
+using namespace ZellTest;
+
+namespace
+{
+std::vector<u32> Decode(const std::string& text)
+{
+    std::vector<u32> codePoints;
+    CUtf8Decoder decoder(text);
+    for (u32 c = 0; decoder.Next(c);)
+        codePoints.push_back(c);
+    return codePoints;
+}
+} // namespace
+
+TEST(Utf8DecoderTest, CodePointsAndBadBytes)
+{
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::string, std::vector<u32>>> cases = {
+        {"Az", {65, 122}},
+        {"\xC3\xA9", {0xE9}},
+        {"\xE2\x82\xAC!", {0x20AC, 33}},
+        {"\xF0\x9F\x98\x80", {0x1F600}},
+        {"\x80\xBF\xF8\xFF", {63, 63, 63, 63}},
+        {"\xE2\x41\x42", {0x2042}}, // continuation bytes are not tested
+        {"A\0B"s, {65}},
+        {"A\xC3", {65, 63}},     // cut off by the end
+        {"\xE2\x82\0AB"s, {63}}, // cut off by a zero byte
+        {"\xF0\x9F\x98", {63}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Decode(text), expected) << text;
+}
+
+TEST(FntFormatTest, KeyValuesAndIntegers)
+{
+    const std::vector<std::string> tokens = {"page", "id=0", "file=\"page", "0.png\"", "x=", "size= 12\r", "q=\""};
+    EXPECT_EQ(FindFntKeyValue(tokens, "file").second, "\"page") << "a value with spaces is cut at the space";
+    EXPECT_EQ(FindFntKeyValue(tokens, "size").second, "12");
+    EXPECT_EQ(FindFntKeyValue(tokens, "x"), (std::pair<std::string, std::string>{"x", ""}));
+    EXPECT_EQ(FindFntKeyValue(tokens, "q").second, "\"");
+    EXPECT_EQ(FindFntKeyValue(tokens, "page").first, "") << "the line kind is not a pair";
+    EXPECT_EQ(FindFntKeyValue({"char", "id=\"65\""}, "id").second, "65");
+
+    const std::pair<const char*, int> numbers[] = {{"42", 42},
+                                                   {"-7px", -7},
+                                                   {"+3", 3},
+                                                   {"x1", 0},
+                                                   {"", 0},
+                                                   {"-", 0},
+                                                   {"99999999999", 2147483647},
+                                                   {"-2147483648", -2147483647 - 1}};
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(ParseFntInteger(text), value) << text;
+}
+
+TEST_F(FontFixture, ParseReadsSizeGlyphsAndKerning)
+{
+    CBitmapFont parsed("parsed");
+    CBitmapFontBmfont::Parse(parsed,
+                             "info face=\"DejaVu Sans\" size=16 bold=0\r\n"
+                             "common lineHeight=19 base=15 scaleW=256 scaleH=128 pages=1\r\n"
+                             "chars count=3\n"
+                             "char id=65   x=1 y=2 width=9 height=11 xoffset=-1 yoffset=3 xadvance=10 page=0\r\n"
+                             "char id=66 x=12 y=2\n"
+                             "char id=67 width=5\n"
+                             "kerning first=65 second=86 amount=-2\n"
+                             "kerning first=65 second=87\n"
+                             "unknown id=1\n\n");
+    EXPECT_EQ(parsed.GetSize(), 16);
+    EXPECT_FLOAT_EQ(parsed.GetInversePageWidth(), 1 / 256.0f);
+    EXPECT_FLOAT_EQ(parsed.GetInversePageHeight(), 1 / 128.0f);
+    EXPECT_EQ(parsed.GetGlyphCount(), 2u) << "a char line needs id, x and y";
+    const TGlyph* a = parsed.FindGlyph(65);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x, 1);
+    EXPECT_EQ(a->height, 11);
+    EXPECT_EQ(a->xoffset, -1);
+    EXPECT_EQ(a->xadvance, 10) << "values survive repeated spaces and a carriage return";
+    EXPECT_EQ(parsed.FindGlyph(66)->xadvance, 0);
+    EXPECT_EQ(parsed.GetKerning(65, 86), -2);
+    EXPECT_EQ(parsed.GetKerning(65, 87), 0);
+    EXPECT_EQ(parsed.GetKerning(0x10041, 0x20056), -2) << "pairs are keyed by the low 16 bits";
+    EXPECT_EQ(parsed.GetPages().GetPageCount(), 0u);
+}
+
+TEST_F(FontFixture, PagesMustBePng)
+{
+    for (const char* line : {"page id=0 file=\"page0.dds\"", "page id=0", "page id=0 file=page0.PNG"})
+    {
+        CBitmapFont parsed("bad");
+        EXPECT_THROW(CBitmapFontBmfont::Parse(parsed, line), XFontLoadingError) << line;
+        try
+        {
+            CBitmapFontBmfont::Parse(parsed, line);
+        }
+        catch (const XFontLoadingError& error)
+        {
+            EXPECT_STREQ(error.what(), "Font texture must be in PNG format");
+        }
+    }
+}
+
+TEST_F(FontFixture, KerningMovesTheSecondGlyphAndShortensTheWidth)
+{
+    font->SetGlyph('A', TGlyph{0, 0, 8, 8, 0, 0, 10, 0});
+    font->SetGlyph('V', TGlyph{0, 0, 8, 8, 0, 0, 10, 0});
+    EXPECT_FLOAT_EQ(font->MeasureText("AV", 1.5f), 30.0f);
+    font->SetKerning('A', 'V', -2);
+    EXPECT_FLOAT_EQ(font->MeasureText("AV", 1.5f), 27.0f);
+    EXPECT_FLOAT_EQ(font->DrawText("AV", 100, 0, irr::video::SColor(0xFFFFFFFF), 1.5f), 127.0f);
+    EXPECT_FLOAT_EQ(Internal::GetDefaultSpriteQuad()[0].Pos.X, 112.0f) << "V drawn 3 pixels further left";
+}
+
+TEST_F(FontFixture, DrawPlacesGlyphQuadsByOffsetAndScale)
+{
+    font->SetGlyph('g', TGlyph{16, 8, 6, 12, 2, 5, 7, 0});
+    const irr::u32 triangles = TrianglesDrawnBy(
+        [&]
+        { EXPECT_FLOAT_EQ(font->DrawText("a\xE2\x82\xACg", 10, 20, irr::video::SColor(0x80FFFFFF), 2.0f), 44.0f); });
+    EXPECT_EQ(triangles, 4u) << "the euro sign has no glyph and draws nothing";
+    const Internal::TSpriteQuad& quad = Internal::GetDefaultSpriteQuad();
+    EXPECT_EQ(quad[0].Pos, irr::core::vector3df(30 + 4, 20 + 10, 500));
+    EXPECT_EQ(quad[2].Pos, irr::core::vector3df(34 + 12, 30 + 24, 500));
+    EXPECT_EQ(quad[0].Color.color, 0x80FFFFFFu);
+    EXPECT_FLOAT_EQ(quad[0].TCoords.X, 16 / 512.0f) << "the page is a 512 x 512 atlas";
+}
+
+TEST_F(FontFixture, MeasureCountsAGlyphlessCharacterForKerningButDrawDoesNot)
+{
+    font->SetKerning(0x20AC, 'a', 5);
+    font->SetKerning('b', 'a', -4);
+    EXPECT_FLOAT_EQ(font->MeasureText("b\xE2\x82\xAC"
+                                      "a",
+                                      1.0f),
+                    25.0f);
+    EXPECT_FLOAT_EQ(font->DrawText("b\xE2\x82\xAC"
+                                   "a",
+                                   0, 0, irr::video::SColor(0xFFFFFFFF), 1.0f),
+                    16.0f);
+}
+
+TEST_F(FontFixture, GlyphsOnMissingPagesAreSkipped)
+{
+    font->SetGlyph('x', TGlyph{0, 0, 8, 8, 0, 0, 10, 3});
+    font->SetGlyph('y', TGlyph{0, 0, 0, 8, 0, 0, 10, 0});
+    EXPECT_EQ(TrianglesDrawnBy(
+                  [&] { EXPECT_FLOAT_EQ(font->DrawText("xyz", 0, 0, irr::video::SColor(0xFFFFFFFF), 1.0f), 10.0f); }),
+              2u);
+}
+
+TEST_F(FontFixture, ManagerLoadsOnceAndFindsWithoutRegistering)
+{
+    CFontManager& fonts = app->GetFonts();
+    EXPECT_EQ(fonts.FindFont("nothing"), nullptr);
+    EXPECT_EQ(fonts.GetCount(), 1u) << "asking for a font registers nothing";
+    fonts.LoadFont("test", TResourcePath("fonts/other.fnt"));
+    EXPECT_EQ(fonts.FindFont("test"), font.get());
+    EXPECT_EQ(AppLog().find("other.fnt"), std::string::npos);
+}
