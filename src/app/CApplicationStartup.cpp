@@ -158,8 +158,8 @@ void CApplication::SetBaseDirectory(const std::string& path)
     // Still to come here, in this order, each with its own subsystem: the sound definitions and music
     // list, and the bad-drop phrases.
     StartScriptEngine();
-    // Still to come here, in this order: the saved game of the last player with its inventory
-    // widgets, and the registration of the bitmap fonts.
+    // The saved game of the last player with its inventory widgets comes here, with the saved games.
+    m_Fonts.RegisterGameFonts();
 }
 
 std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::string& packFile) const

@@ -90,6 +90,22 @@ std::string SlashesToUnderscores(const std::string& text)
     return result;
 }
 
+std::string ReplaceAll(const std::string& text, const std::string& pattern, const std::string& replacement)
+{
+    if (pattern.empty())
+        return text;
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, start))
+    {
+        result.append(text, start, at - start);
+        result += replacement;
+        start = at + pattern.size();
+    }
+    result.append(text, start, std::string::npos);
+    return result;
+}
+
 std::string TrimAscii(const std::string& text)
 {
     std::size_t begin = 0;

@@ -21,6 +21,8 @@ std::string ToUpperAscii(std::string text);
 // Every "##" replaced from left to right without rescanning.
 std::string ReplaceDoubleHash(const std::string& text, const std::string& replacement);
 std::string SlashesToUnderscores(const std::string& text);
+// Every occurrence of a non-empty pattern replaced from left to right without rescanning.
+std::string ReplaceAll(const std::string& text, const std::string& pattern, const std::string& replacement);
 
 // Trims white space at both ends, then splits at every single space (adjacent spaces give empty words).
 void SplitWords(const std::string& text, std::vector<std::string>& words);

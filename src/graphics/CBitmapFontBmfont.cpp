@@ -1,8 +1,11 @@
 #include "graphics/CBitmapFontBmfont.h"
 
+#include "app/CHtmlLog.h"
+#include "app/IApplication.h"
 #include "app/StringUtils.h"
 #include "graphics/CBitmapFont.h"
 #include "graphics/XFontLoadingError.h"
+#include "resources/IResourcePack.h"
 
 #include <limits>
 
@@ -135,7 +138,13 @@ void CBitmapFontBmfont::Parse(CBitmapFont& font, const std::string& text)
 
 void CBitmapFontBmfont::Load(CBitmapFont& font, const TResourcePath& path)
 {
-    static_cast<void>(font); // PENDING-PICTURES
-    static_cast<void>(path);
+    if (g_Application == nullptr)
+        return;
+    if (const IResourcePack* pack = g_Application->GetResourcePack())
+        Parse(font, pack->GetResource(path));
+    if (font.GetSize() == 0 || font.GetGlyphCount() == 0 || font.GetPages().GetPageCount() == 0)
+        g_Application->Log() << "CBitmapFontBmfont::Load"
+                             << "Font id=" << path.GetPath() << " not loaded.";
+    font.GetPages().FinalizeAll();
 }
 } // namespace Zell

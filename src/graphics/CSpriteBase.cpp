@@ -1,6 +1,7 @@
 #include "graphics/CSpriteBase.h"
 
 #include "app/IApplication.h"
+#include "graphics/PictureLoading.h"
 #include "graphics/SpriteMaterial.h"
 #include "graphics/TIrrPtr.h"
 
@@ -92,6 +93,11 @@ void CSpriteBase::DrawVertices(const irr::video::S3DVertex2TCoords* vertices, u3
 
 void CSpriteBase::SaveToFile(const std::string& fileName)
 {
-    static_cast<void>(fileName); // PENDING-PICTURES
+    irr::video::IVideoDriver* driver = GetDriver();
+    if (driver == nullptr)
+        return;
+    const TIrrPtr<irr::video::IImage> image = LoadTextureImage(m_Path);
+    if (image)
+        driver->writeImageToFile(image.Get(), irr::io::path(fileName.c_str()));
 }
 } // namespace Zell

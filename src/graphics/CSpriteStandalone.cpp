@@ -1,11 +1,19 @@
 #include "graphics/CSpriteStandalone.h"
 
 #include "app/CApplication.h"
+#include "graphics/PictureLoading.h"
 
 #include <IVideoDriver.h>
 
 namespace Zell
 {
+CSpriteStandalone::CSpriteStandalone(const TResourcePath& path)
+{
+    m_Path = path;
+    const TIrrPtr<irr::video::IImage> image = LoadTextureImage(path);
+    CreateTexture(path.GetPath(), image.Get());
+}
+
 CSpriteStandalone::CSpriteStandalone(const std::string& textureName, u32 width, u32 height)
 {
     irr::video::IVideoDriver* driver = GetDriver();

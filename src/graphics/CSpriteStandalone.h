@@ -15,6 +15,8 @@ namespace Zell
 class CSpriteStandalone : public CSpriteBase
 {
   public:
+    // A sprite of the picture that the path names.
+    explicit CSpriteStandalone(const TResourcePath& path);
     // A blank sprite over the driver texture of that name, made empty in A8R8G8B8 when there is none.
     CSpriteStandalone(const std::string& textureName, u32 width, u32 height);
     // A sprite over a texture that already exists; it takes a reference of its own.
@@ -37,7 +39,7 @@ class CSpriteStandalone : public CSpriteBase
   protected:
     CSpriteStandalone() = default;
     // Makes the driver texture named after the path from the image and shows all of it; no image
-    // leaves the sprite empty.
+    // leaves the sprite empty. The image stays the caller's.
     void CreateTexture(const std::string& pathText, irr::video::IImage* image);
 
   private:

@@ -1,6 +1,7 @@
 #include "graphics/CTextureAtlasSet.h"
 
 #include "graphics/CTextureAtlas.h"
+#include "graphics/PictureLoading.h"
 
 #include <IImage.h>
 #include <algorithm>
@@ -16,8 +17,8 @@ CTextureAtlasSet::~CTextureAtlasSet() = default;
 
 s32 CTextureAtlasSet::AddPage(const TResourcePath& path)
 {
-    static_cast<void>(path); // PENDING-PICTURES
-    return -1;
+    const TIrrPtr<irr::video::IImage> image = LoadTextureImage(path);
+    return AddPage(image.Get());
 }
 
 s32 CTextureAtlasSet::AddPage(irr::video::IImage* image)

@@ -25,15 +25,21 @@ inline Zell::u32 FourCC(const char* text)
 inline std::vector<Zell::u8> MakeDdsFile(Zell::u32 width, Zell::u32 height, const char* fourCC,
                                          const std::vector<Zell::u8>& data, Zell::u32 mipMapCount = 1)
 {
-    std::vector<Zell::u8> bytes(128, 0);
+    std::vector<Zell::u8> bytes(128 + data.size(), 0);
     std::memcpy(bytes.data(), "DDS ", 4);
     PutU32(bytes, 4, 124);
     PutU32(bytes, 12, height);
     PutU32(bytes, 16, width);
     PutU32(bytes, 28, mipMapCount);
     PutU32(bytes, 84, fourCC == nullptr ? 0 : FourCC(fourCC));
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    if (!data.empty())
+        std::memcpy(bytes.data() + 128, data.data(), data.size());
     return bytes;
+}
+
+inline std::string AsString(const std::vector<Zell::u8>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // One DXT1 block of two RGB565 end points and sixteen 2-bit indices (row by row, low bits first).

@@ -1,6 +1,7 @@
 #include "FontFixture.h"
 #include "graphics/CBitmapFontBmfont.h"
 #include "graphics/CFontManager.h"
+#include "graphics/CTextureAtlas.h"
 #include "graphics/SpriteMaterial.h"
 #include "graphics/Utf8Decoder.h"
 #include "graphics/XFontLoadingError.h"
@@ -165,4 +166,93 @@ TEST_F(FontFixture, ManagerLoadsOnceAndFindsWithoutRegistering)
     fonts.LoadFont("test", TResourcePath("fonts/other.fnt"));
     EXPECT_EQ(fonts.FindFont("test"), font.get());
     EXPECT_EQ(AppLog().find("other.fnt"), std::string::npos);
+}
+
+namespace
+{
+class FontLoadingTest : public NullDriverFixture
+{
+  protected:
+    void SetUp() override
+    {
+        NullDriverFixture::SetUp();
+        pack = &UseMemoryPack();
+        pack->Add("fonts/page_0.png", Encode(SolidPicture(300, 40, irr::video::SColor(0xFFFFFFFF)).Get(), "p.png"));
+    }
+
+    MemoryPack* pack = nullptr;
+};
+
+const char* const FONT_FILE = "info face=\"Sans\" size=16\n"
+                              "common lineHeight=19 scaleW=512 scaleH=512 pages=1\n"
+                              "page id=0 file=\"page_0.png\"\n"
+                              "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n";
+} // namespace
+
+TEST_F(FontLoadingTest, LoadsPagesThroughThePackAndFinalisesThem)
+{
+    pack->Add("fonts/good.fnt", FONT_FILE);
+    app->GetFonts().LoadFont("good", TResourcePath("fonts/Good.fnt"));
+    const CBitmapFont* font = app->GetFonts().FindFont("good");
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->GetPages().GetPageCount(), 1u);
+    EXPECT_EQ(font->GetPages().GetName(), "$good");
+    EXPECT_EQ(font->GetPages().GetPage(0)->GetWidth(), 512u);
+    EXPECT_FALSE(font->GetPages().GetPage(0)->IsOpenForWrite());
+    EXPECT_EQ(std::vector<std::string>(pack->asked.begin(), pack->asked.begin() + 2),
+              (std::vector<std::string>{"fonts/page_0.dds", "fonts/page_0.png"}));
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[APP] [FONT] Loading font id=good file=fonts/good.fnt"), std::string::npos) << log;
+    EXPECT_NE(log.find("[APP] TEX-DEBUG: Atlas.FinalizeWriting $good"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not loaded."), std::string::npos) << log;
+}
+
+TEST_F(FontLoadingTest, BadFontsAreLoggedAndSurvived)
+{
+    pack->Add("fonts/bmp.fnt", "info size=16\npage id=0 file=\"page_0.bmp\"\nchar id=65 x=0 y=0\n");
+    pack->Add("fonts/empty.fnt", "");
+    pack->Add("fonts/nopage.fnt", "info size=16\nchar id=65 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+                                  "char id=66 x=0 y=0 width=8 height=8 xadvance=9 page=4\n"
+                                  "page id=0 file=\"missing.png\"\n");
+    CFontManager& fonts = app->GetFonts();
+    fonts.LoadFont("bmp", TResourcePath("fonts/bmp.fnt"));
+    fonts.LoadFont("empty", TResourcePath("fonts/empty.fnt"));
+    fonts.LoadFont("nopage", TResourcePath("fonts/nopage.fnt"));
+    fonts.LoadFont("absent", TResourcePath("fonts/absent.fnt"));
+
+    EXPECT_EQ(fonts.FindFont("bmp"), nullptr) << "a page that is not PNG ends the load";
+    ASSERT_NE(fonts.FindFont("empty"), nullptr) << "a font without glyphs is still registered";
+    ASSERT_NE(fonts.FindFont("nopage"), nullptr);
+    ASSERT_NE(fonts.FindFont("absent"), nullptr);
+    const std::string log = AppLog();
+    EXPECT_EQ(CountOccurrences(log, "[ERROR] CFontManager::LoadFont\n"), 1u) << log;
+    EXPECT_NE(log.find("[APP] CBitmapFontBmfont::LoadFont id=fonts/empty.fnt not loaded."), std::string::npos);
+    EXPECT_NE(log.find("[APP] CBitmapFontBmfont::LoadFont id=fonts/nopage.fnt not loaded."), std::string::npos);
+    EXPECT_NE(log.find("[ERROR] _LoadImage: PNG and JPG versions not found: fonts/missing"), std::string::npos);
+
+    CBitmapFont& nopage = *fonts.FindFont("nopage");
+    EXPECT_EQ(nopage.GetPages().GetPageCount(), 0u);
+    EXPECT_EQ(TrianglesDrawnBy(
+                  [&] { EXPECT_FLOAT_EQ(nopage.DrawText("AB", 0, 0, irr::video::SColor(0xFFFFFFFF), 1), 0.0f); }),
+              0u)
+        << "glyphs on missing pages are skipped";
+}
+
+TEST_F(FontLoadingTest, StartUpRegistersTheGameFonts)
+{
+    pack->Add("fonts/script.fnt", FONT_FILE);
+    app->GetFonts().RegisterGameFonts();
+    EXPECT_EQ(app->GetFonts().GetCount(), 8u);
+    EXPECT_EQ(app->GetFonts().FindFont("script")->GetGlyphCount(), 1u);
+    const std::string log = AppLog();
+    std::size_t at = 0;
+    for (const char* line :
+         {"id=arial_16 file=fonts/arial16_en.fnt", "id=serif_28_euro file=fonts/serif_28_euro.fnt",
+          "id=script file=fonts/script.fnt", "id=franklin36_euro file=fonts/franklin36_euro.fnt",
+          "id=arial20_en file=fonts/arial20_en.fnt", "id=campanile50_en file=fonts/campanile50_en.fnt",
+          "id=campanile32_en file=fonts/campanile32_en.fnt", "id=campanile26_en file=fonts/campanile26_en.fnt"})
+    {
+        at = log.find(std::string("[FONT] Loading font ") + line, at);
+        EXPECT_NE(at, std::string::npos) << line;
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "MemoryPack.h"
 #include "TestApplication.h"
+#include "graphics/TIrrPtr.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ZellTest
 {
@@ -39,7 +42,35 @@ class NullDriverFixture : public ::testing::Test, protected ApplicationFixtureBa
         driver = app->GetVideoDriver();
     }
 
+    // Serves the game data from memory from now on.
+    MemoryPack& UseMemoryPack()
+    {
+        auto memory = std::make_unique<MemoryPack>();
+        MemoryPack& pack = *memory;
+        app->resourcePack = std::move(memory);
+        return pack;
+    }
+
     std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
+
+    // A picture of one colour.
+    Zell::TIrrPtr<irr::video::IImage> SolidPicture(Zell::u32 width, Zell::u32 height, irr::video::SColor colour,
+                                                   irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
+    {
+        Zell::TIrrPtr<irr::video::IImage> image(driver->createImage(format, irr::core::dimension2du(width, height)));
+        image->fill(colour);
+        return image;
+    }
+
+    // A picture's file bytes, written by the image writer of the name's extension (JPEG quality in param).
+    std::string Encode(irr::video::IImage* image, const char* name, Zell::u32 param = 0)
+    {
+        std::vector<char> memory(4 << 20);
+        Zell::TIrrPtr<irr::io::IWriteFile> file(app->GetDevice()->getFileSystem()->createMemoryWriteFile(
+            memory.data(), static_cast<irr::s32>(memory.size()), name, false));
+        EXPECT_TRUE(driver->writeImageToFile(image, file.Get(), param)) << name;
+        return std::string(memory.data(), static_cast<std::size_t>(file->getPos()));
+    }
 
     // Triangles the driver drew between the two calls.
     template <typename F> irr::u32 TrianglesDrawnBy(F&& draw)
