@@ -16,7 +16,7 @@ namespace ZellTest
 // A tick count that moves only when told to, or by each Sleep.
 class FakeClock : public Zell::Platform::IClock
 {
-public:
+  public:
     explicit FakeClock(Zell::u32 start = 100000) : now(start) {}
     Zell::u32 GetTickCount() override { return now; }
     void Sleep(Zell::u32 milliseconds) override
@@ -32,7 +32,7 @@ public:
 
 class FakeDisplay : public Zell::Platform::IDisplay
 {
-public:
+  public:
     Zell::TSize2u GetDesktopSize() override { return desktop; }
     Zell::Platform::TWindowState GetWindowState(irr::IrrlichtDevice&) override { return window; }
     void EnableVsync(irr::IrrlichtDevice&) override {}
@@ -45,7 +45,7 @@ public:
 
 class FakeMessageBox : public Zell::Platform::IMessageBox
 {
-public:
+  public:
     void Show(const std::string& text, const std::string& caption) override { shown.emplace_back(text, caption); }
     std::vector<std::pair<std::string, std::string>> shown;
 };
@@ -53,7 +53,7 @@ public:
 // Records what a log console would print.
 class FakeConsole : public Zell::Platform::IConsole
 {
-public:
+  public:
     bool Open() override { return opens; }
     void SetTextAttribute(Zell::u16 attribute) override { current = attribute; }
     void Write(const std::string& text) override { pieces.emplace_back(current, text); }
@@ -71,7 +71,10 @@ struct FakePlatform
     std::shared_ptr<FakeMessageBox> messageBox = std::make_shared<FakeMessageBox>();
     std::shared_ptr<FakeConsole> console = std::make_shared<FakeConsole>();
 
-    // Services over the fakes with Irrlicht's null driver.
+    // The null driver unless a test draws for real (OpenGL under Xvfb).
+    irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_NULL;
+
+    // Services over the fakes with the driver above.
     Zell::Platform::TPlatformServices Services() const
     {
         Zell::Platform::TPlatformServices services;
@@ -79,7 +82,7 @@ struct FakePlatform
         services.display = display;
         services.messageBox = messageBox;
         services.console = console;
-        services.driverType = irr::video::EDT_NULL;
+        services.driverType = driverType;
         return services;
     }
 };

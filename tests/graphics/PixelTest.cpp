@@ -1,0 +1,213 @@
+// Pictures, sprites and text drawn on the OpenGL driver under Xvfb and read back from the back buffer.
+#include "DdsTestData.h"
+#include "GraphicsFixture.h"
+#include "XvfbServer.h"
+#include "graphics/CBitmapFont.h"
+#include "graphics/COneLineTextPrinter.h"
+#include "graphics/CSpriteStandalone.h"
+
+#include <GL/gl.h>
+
+using namespace Zell;
+using namespace ZellTest;
+
+namespace
+{
+struct TRgb
+{
+    int r, g, b;
+};
+
+class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
+{
+  protected:
+    void SetUp() override
+    {
+        if (!xvfb.IsRunning())
+            GTEST_SKIP() << "no Xvfb";
+        platform.driverType = irr::video::EDT_OPENGL;
+        app = std::make_unique<TestApplication>(platform);
+        app->GetConfig().fullscreen = false;
+        app->Init();
+        driver = app->GetVideoDriver();
+        auto memory = std::make_unique<MemoryPack>();
+        pack = memory.get();
+        app->resourcePack = std::move(memory);
+    }
+
+    // Draws one frame on a cleared background and keeps what it shows.
+    template <typename F> void Frame(irr::video::SColor background, F&& draw)
+    {
+        driver->beginScene(true, false, background);
+        app->Setup2DTransforms();
+        driver->setViewPort(irr::core::recti(0, 0, 1024, 768));
+        draw();
+        glFinish();
+        pixels.assign(1024 * 768 * 4, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        driver->endScene();
+    }
+
+    // The pixel at design coordinates (x, y); the back buffer's rows start at the bottom.
+    TRgb At(int x, int y) const
+    {
+        const std::size_t at = (static_cast<std::size_t>(767 - y) * 1024 + static_cast<std::size_t>(x)) * 4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2]};
+    }
+
+    void ExpectColour(int x, int y, TRgb expected, const char* what = "", int tolerance = 3) const
+    {
+        const TRgb actual = At(x, y);
+        EXPECT_NEAR(actual.r, expected.r, tolerance) << "red at " << x << "," << y << " " << what;
+        EXPECT_NEAR(actual.g, expected.g, tolerance) << "green at " << x << "," << y << " " << what;
+        EXPECT_NEAR(actual.b, expected.b, tolerance) << "blue at " << x << "," << y << " " << what;
+    }
+
+    std::string Encode(irr::video::IImage* image, const char* name, u32 param = 0)
+    {
+        std::vector<char> memory(4 << 20);
+        TIrrPtr<irr::io::IWriteFile> file(app->GetDevice()->getFileSystem()->createMemoryWriteFile(
+            memory.data(), static_cast<irr::s32>(memory.size()), name, false));
+        driver->writeImageToFile(image, file.Get(), param);
+        return std::string(memory.data(), static_cast<std::size_t>(file->getPos()));
+    }
+
+    TIrrPtr<irr::video::IImage> Picture(u32 width, u32 height,
+                                        irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
+    {
+        return TIrrPtr<irr::video::IImage>(driver->createImage(format, irr::core::dimension2du(width, height)));
+    }
+
+    XvfbServer xvfb;
+    std::unique_ptr<TestApplication> app;
+    irr::video::IVideoDriver* driver = nullptr;
+    MemoryPack* pack = nullptr;
+    std::vector<u8> pixels;
+};
+} // namespace
+
+TEST_F(PixelTest, PngSpriteInItsBlendModes)
+{
+    // Left half opaque red, right half blue at half alpha.
+    TIrrPtr<irr::video::IImage> picture = Picture(64, 64);
+    picture->fill(irr::video::SColor(255, 255, 0, 0));
+    for (u32 y = 0; y < 64; ++y)
+        for (u32 x = 32; x < 64; ++x)
+            picture->setPixel(x, y, irr::video::SColor(128, 0, 0, 255));
+    pack->Add("s/tex/halves.png", Encode(picture.Get(), "x.png"));
+
+    CSpriteStandalone normal(TResourcePath("s/tex/halves"));
+    CSpriteStandalone additive(TResourcePath("s/tex/halves"));
+    additive.SetBlendMode(1);
+    CSpriteStandalone multiplying(TResourcePath("s/tex/halves"));
+    multiplying.SetBlendMode(2);
+    CSpriteStandalone solid(TResourcePath("s/tex/halves"));
+    solid.SetBlendMode(3);
+    ASSERT_EQ(normal.GetWidth(), 64u);
+
+    const irr::video::SColor white(255, 255, 255, 255);
+    Frame(irr::video::SColor(255, 100, 100, 100),
+          [&]
+          {
+              normal.Draw(Vec2f(100, 100), white, Vec2f(1, 1));
+              additive.Draw(Vec2f(200, 100), white, Vec2f(1, 1));
+              multiplying.Draw(Vec2f(300, 100), white, Vec2f(1, 1));
+              solid.Draw(Vec2f(400, 100), white, Vec2f(1, 1));
+              normal.Draw(Vec2f(500, 100), irr::video::SColor(128, 255, 255, 255), Vec2f(2, 1));
+          });
+    ExpectColour(110, 120, {255, 0, 0});
+    ExpectColour(150, 120, {50, 50, 178});
+    ExpectColour(99, 120, {100, 100, 100}, "the quad starts at its position");
+    ExpectColour(164, 120, {100, 100, 100}, "and ends at its width");
+    ExpectColour(210, 120, {255, 100, 100}, "additive");
+    ExpectColour(250, 120, {100, 100, 228}, "additive, half alpha");
+    ExpectColour(310, 120, {100, 0, 0}, "multiplying");
+    ExpectColour(450, 120, {0, 0, 255}, "no blending");
+    ExpectColour(520, 120, {178, 50, 50}, "vertex alpha");
+    ExpectColour(620, 120, {75, 75, 139}, "scaled to twice the width");
+    ExpectColour(629, 120, {100, 100, 100});
+}
+
+TEST_F(PixelTest, EdgesAreClampedNotWrapped)
+{
+    // A green picture with a red first column: scaled up with bilinear filtering, the right edge must
+    // not pick up the red of the other side.
+    TIrrPtr<irr::video::IImage> picture = Picture(16, 16);
+    picture->fill(irr::video::SColor(255, 0, 255, 0));
+    for (u32 y = 0; y < 16; ++y)
+        picture->setPixel(0, y, irr::video::SColor(255, 255, 0, 0));
+    pack->Add("s/tex/edge.png", Encode(picture.Get(), "x.png"));
+    CSpriteStandalone sprite(TResourcePath("s/tex/edge"));
+    Frame(irr::video::SColor(255, 0, 0, 0),
+          [&] { sprite.Draw(Vec2f(100, 100), irr::video::SColor(255, 255, 255, 255), Vec2f(8, 8)); });
+    ExpectColour(100 + 128 - 1, 160, {0, 255, 0});
+    ExpectColour(100, 160, {255, 0, 0}, "", 10);
+}
+
+TEST_F(PixelTest, JpegPairAndDdsPictures)
+{
+    pack->Add("s/jpg/pair.rgb.jpg",
+              [&]
+              {
+                  auto colour = Picture(32, 32, irr::video::ECF_R8G8B8);
+                  colour->fill(irr::video::SColor(255, 0, 255, 0));
+                  return Encode(colour.Get(), "x.jpg", 100);
+              }());
+    pack->Add("s/jpg/pair.a.jpg",
+              [&]
+              {
+                  auto alpha = Picture(32, 32, irr::video::ECF_R8G8B8);
+                  alpha->fill(irr::video::SColor(255, 128, 128, 128));
+                  return Encode(alpha.Get(), "x.jpg", 100);
+              }());
+    // 8 x 8 DXT1: red, blue / blue, and a block in three-colour mode whose index 3 is transparent.
+    std::vector<u8> blocks;
+    for (const auto& block : {Dxt1Block(0xF800, 0xF800, 0), Dxt1Block(0x001F, 0x001F, 0), Dxt1Block(0x001F, 0x001F, 0),
+                              Dxt1Block(0x001F, 0xF800, 0xFFFFFFFF)})
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    pack->Add("s/dds/blocks.dds", AsString(MakeDdsFile(8, 8, "DXT1", blocks)));
+
+    CSpriteStandalone pair(TResourcePath("s/tex/pair"));
+    CSpriteStandalone dds(TResourcePath("s/tex/blocks"));
+    ASSERT_TRUE(pair.IsValid());
+    ASSERT_EQ(dds.GetWidth(), 8u);
+    dds.SetBilinearFilter(false);
+    Frame(irr::video::SColor(255, 0, 0, 0),
+          [&]
+          {
+              pair.Draw(Vec2f(100, 100), irr::video::SColor(255, 255, 255, 255), Vec2f(1, 1));
+              dds.Draw(Vec2f(200, 100), irr::video::SColor(255, 255, 255, 255), Vec2f(8, 8));
+          });
+    ExpectColour(116, 116, {0, 128, 0}, "", 4);
+    ExpectColour(210, 110, {255, 0, 0});
+    ExpectColour(250, 110, {0, 0, 255});
+    ExpectColour(210, 150, {0, 0, 255});
+    ExpectColour(250, 150, {0, 0, 0}, "transparent");
+}
+
+TEST_F(PixelTest, LineOfTextWithMarkupAndShadow)
+{
+    // A font whose glyphs are all one white 8 x 8 box.
+    TIrrPtr<irr::video::IImage> page = Picture(32, 32);
+    page->fill(irr::video::SColor(0, 0, 0, 0));
+    for (u32 y = 0; y < 8; ++y)
+        for (u32 x = 0; x < 8; ++x)
+            page->setPixel(x, y, irr::video::SColor(255, 255, 255, 255));
+    pack->Add("fonts/box_0.png", Encode(page.Get(), "x.png"));
+    pack->Add("fonts/box.fnt", "info size=10\ncommon scaleW=32 scaleH=32\npage id=0 file=\"box_0.png\"\n"
+                               "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0\n"
+                               "char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10 page=0\n");
+    app->GetFonts().LoadFont("box", TResourcePath("fonts/box.fnt"));
+
+    COneLineTextPrinter printer("box");
+    printer.SetText("aa [[item:a]] a");
+    Frame(irr::video::SColor(255, 128, 128, 128), [&] { printer.DrawShadowed(100, 100, 2); });
+    ExpectColour(104, 104, {254, 254, 254});
+    ExpectColour(109, 109, {0, 0, 0}, "the shadow of a default word is black");
+    ExpectColour(134, 104, {0x66, 0xCC, 0x66}, "the item colour");
+    ExpectColour(139, 109, {0x66, 0xCC, 0x66}, "its shadow keeps the colour");
+    ExpectColour(128, 104, {128, 128, 128}, "the space");
+    ExpectColour(154, 104, {254, 254, 254});
+}
