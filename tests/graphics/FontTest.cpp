@@ -5,6 +5,7 @@
 #include "graphics/SpriteMaterial.h"
 #include "graphics/Utf8Decoder.h"
 #include "graphics/XFontLoadingError.h"
+#include "resources/CFileSystemResourcePack.h"
 
 using namespace Zell;
 using namespace ZellTest;
@@ -255,4 +256,25 @@ TEST_F(FontLoadingTest, StartUpRegistersTheGameFonts)
         at = log.find(std::string("[FONT] Loading font ") + line, at);
         EXPECT_NE(at, std::string::npos) << line;
     }
+}
+
+TEST_F(NullDriverFixture, SampleGameFontsLoadWithTheirPagesAndKerning)
+{
+    app->resourcePack = std::make_unique<Internal::CFileSystemResourcePack>(ZELL_SAMPLE_DIR "/data");
+    app->GetFonts().RegisterGameFonts();
+    for (const char* id : {"arial_16", "serif_28_euro", "script", "franklin36_euro", "arial20_en", "campanile50_en",
+                           "campanile32_en", "campanile26_en"})
+    {
+        const CBitmapFont* font = app->GetFonts().FindFont(id);
+        ASSERT_NE(font, nullptr) << id;
+        EXPECT_GT(font->GetSize(), 0) << id;
+        EXPECT_GE(font->GetGlyphCount(), 95u) << id;
+        EXPECT_GE(font->GetPages().GetPageCount(), 1u) << id;
+        EXPECT_LT(font->MeasureText("AV", 1.0f), font->MeasureText("A", 1.0f) + font->MeasureText("V", 1.0f)) << id;
+    }
+    EXPECT_EQ(app->GetFonts().FindFont("serif_28_euro")->GetPages().GetPageCount(), 2u);
+    EXPECT_NE(app->GetFonts().FindFont("franklin36_euro")->FindGlyph(0x20AC), nullptr);
+    const std::string log = AppLog();
+    EXPECT_EQ(log.find("not loaded."), std::string::npos) << log;
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
 }

@@ -3,6 +3,7 @@
 #include "resources/CSmartResourcePack.h"
 #include "resources/XResourceError.h"
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 
 using namespace Zell;
@@ -14,7 +15,7 @@ namespace
 {
 class SmartResourcePackTest : public ResourceTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         CArchiveBuilder builder;
@@ -31,6 +32,17 @@ protected:
     std::unique_ptr<CSmartResourcePack> MakePack() const
     {
         return std::make_unique<CSmartResourcePack>(data.Path(), data.File("resources.bin"));
+    }
+
+    // The error lines apart from those of the game's fonts, which start-up registers and this data lacks.
+    std::vector<std::string> ErrorLinesWithoutFonts() const
+    {
+        std::vector<std::string> lines = ErrorLines();
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line)
+                                   { return line.rfind("ResPack: File entry not found - fonts/", 0) == 0; }),
+                    lines.end());
+        return lines;
     }
 };
 } // namespace
@@ -104,7 +116,7 @@ TEST_F(SmartResourcePackTest, SetBaseDirectoryOpensTheDataFoldersArchive)
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->GetResource("locations/intro/scene.xml"), "intro");
     EXPECT_EQ(pack->GetResource("loose.txt"), "loose");
-    EXPECT_TRUE(ErrorLines().empty());
+    EXPECT_TRUE(ErrorLinesWithoutFonts().empty());
 }
 
 TEST_F(SmartResourcePackTest, ADamagedArchiveIsLoggedAndLooseFilesServeTheGame)
@@ -118,6 +130,7 @@ TEST_F(SmartResourcePackTest, ADamagedArchiveIsLoggedAndLooseFilesServeTheGame)
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->GetResource("loose.txt"), "loose");
     EXPECT_EQ(pack->GetResource("scene.xml"), "");
-    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"ResPack: Broken file - " + data.File("resources.bin"),
-                                                      "ResPack: File entry not found - scene.xml"}));
+    EXPECT_EQ(ErrorLinesWithoutFonts(),
+              (std::vector<std::string>{"ResPack: Broken file - " + data.File("resources.bin"),
+                                        "ResPack: File entry not found - scene.xml"}));
 }
