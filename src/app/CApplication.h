@@ -78,6 +78,8 @@ class CApplication : public IApplication
     std::unique_ptr<IResourcePack> CreateResourcePack(const std::string& packFile) const;
     // Creates the script engine and starts the interpreter with the start-up module.
     virtual void StartScriptEngine();
+    // Registers the bitmap fonts of the game.
+    virtual void RegisterFonts();
 
     // Frame.
     bool ShouldUpdate() const;

@@ -159,6 +159,11 @@ void CApplication::SetBaseDirectory(const std::string& path)
     // list, and the bad-drop phrases.
     StartScriptEngine();
     // The saved game of the last player with its inventory widgets comes here, with the saved games.
+    RegisterFonts();
+}
+
+void CApplication::RegisterFonts()
+{
     m_Fonts.RegisterGameFonts();
 }
 

@@ -5,7 +5,6 @@
 #include "graphics/SpriteMaterial.h"
 #include "graphics/Utf8Decoder.h"
 #include "graphics/XFontLoadingError.h"
-#include "resources/CFileSystemResourcePack.h"
 
 using namespace Zell;
 using namespace ZellTest;
@@ -258,10 +257,10 @@ TEST_F(FontLoadingTest, StartUpRegistersTheGameFonts)
     }
 }
 
-TEST_F(NullDriverFixture, SampleGameFontsLoadWithTheirPagesAndKerning)
+TEST_F(NullDriverFixture, BaseDirectoryRegistersTheSampleGameFonts)
 {
-    app->resourcePack = std::make_unique<Internal::CFileSystemResourcePack>(ZELL_SAMPLE_DIR "/data");
-    app->GetFonts().RegisterGameFonts();
+    app->registerFonts = true;
+    app->SetBaseDirectory(ZELL_SAMPLE_DIR "/data");
     for (const char* id : {"arial_16", "serif_28_euro", "script", "franklin36_euro", "arial20_en", "campanile50_en",
                            "campanile32_en", "campanile26_en"})
     {

@@ -3,7 +3,6 @@
 #include "resources/CSmartResourcePack.h"
 #include "resources/XResourceError.h"
 
-#include <algorithm>
 #include <boost/filesystem.hpp>
 
 using namespace Zell;
@@ -15,7 +14,7 @@ namespace
 {
 class SmartResourcePackTest : public ResourceTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         CArchiveBuilder builder;
@@ -32,17 +31,6 @@ class SmartResourcePackTest : public ResourceTest
     std::unique_ptr<CSmartResourcePack> MakePack() const
     {
         return std::make_unique<CSmartResourcePack>(data.Path(), data.File("resources.bin"));
-    }
-
-    // The error lines apart from those of the game's fonts, which start-up registers and this data lacks.
-    std::vector<std::string> ErrorLinesWithoutFonts() const
-    {
-        std::vector<std::string> lines = ErrorLines();
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [](const std::string& line)
-                                   { return line.rfind("ResPack: File entry not found - fonts/", 0) == 0; }),
-                    lines.end());
-        return lines;
     }
 };
 } // namespace
@@ -116,7 +104,7 @@ TEST_F(SmartResourcePackTest, SetBaseDirectoryOpensTheDataFoldersArchive)
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->GetResource("locations/intro/scene.xml"), "intro");
     EXPECT_EQ(pack->GetResource("loose.txt"), "loose");
-    EXPECT_TRUE(ErrorLinesWithoutFonts().empty());
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_F(SmartResourcePackTest, ADamagedArchiveIsLoggedAndLooseFilesServeTheGame)
@@ -130,7 +118,6 @@ TEST_F(SmartResourcePackTest, ADamagedArchiveIsLoggedAndLooseFilesServeTheGame)
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->GetResource("loose.txt"), "loose");
     EXPECT_EQ(pack->GetResource("scene.xml"), "");
-    EXPECT_EQ(ErrorLinesWithoutFonts(),
-              (std::vector<std::string>{"ResPack: Broken file - " + data.File("resources.bin"),
-                                        "ResPack: File entry not found - scene.xml"}));
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"ResPack: Broken file - " + data.File("resources.bin"),
+                                                      "ResPack: File entry not found - scene.xml"}));
 }

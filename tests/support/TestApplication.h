@@ -15,7 +15,7 @@ namespace ZellTest
 // An application on the null driver and fake platform services whose scene factory the test sets.
 class TestApplication : public Zell::CApplication
 {
-public:
+  public:
     explicit TestApplication(const FakePlatform& platform, const std::string& commandLine = "")
         : Zell::CApplication(commandLine, "Halvorn Games", "Aftermoor: Quellmark", "Aftermoor-2", platform.Services())
     {
@@ -36,6 +36,15 @@ public:
     {
         if (startScripts)
             Zell::CApplication::StartScriptEngine();
+    }
+
+    // The game's fonts are registered only for tests that ask for it: they need the sample data.
+    bool registerFonts = false;
+
+    void RegisterFonts() override
+    {
+        if (registerFonts)
+            Zell::CApplication::RegisterFonts();
     }
 
     // When set, serves every read in place of the pack that SetBaseDirectory makes.
