@@ -27,8 +27,10 @@ class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
             GTEST_SKIP() << "no Xvfb";
         platform.driverType = irr::video::EDT_OPENGL;
         app = std::make_unique<TestApplication>(platform);
-        app->GetConfig().fullscreen = false;
+        // A 1024 x 768 window, one pixel per design unit.
+        WriteFile(UserFolder() + "/Aftermoor-2.ini", "<Config conf_version=\"8\" fullscreen=\"False\"/>");
         app->Init();
+        ASSERT_FALSE(app->GetConfig().fullscreen);
         driver = app->GetVideoDriver();
         auto memory = std::make_unique<MemoryPack>();
         pack = memory.get();
