@@ -10,11 +10,11 @@ void CFileSystemResourcePack::Open(const std::string&) {}
 
 void CFileSystemResourcePack::GetResourceData(const TResourcePath& path, TResourceBuffer& data, u32& length) const
 {
-    const std::string file = OS::GetLocalizedPath(m_Files, path.GetPath());
+    const std::optional<std::string> file = OS::FindLocalizedFile(m_Files, path.GetPath());
     // A folder of that name is no loose file: the archive may still hold the resource.
-    if (OS::IsRegularFile(file))
+    if (file && OS::IsRegularFile(*file))
     {
-        OS::LoadFileUtf8(file, data, length);
+        OS::LoadFileUtf8(*file, data, length);
         return;
     }
     data.reset();

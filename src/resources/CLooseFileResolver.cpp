@@ -4,7 +4,6 @@
 #include "resources/FileHelpers.h"
 
 #include <chrono>
-#include <vector>
 
 namespace Zell::Internal
 {
@@ -51,24 +50,42 @@ CLooseFileResolver::CLooseFileResolver(std::string root) : m_Root(std::move(root
 
 std::optional<std::string> CLooseFileResolver::Find(const std::string& relativePath) const
 {
-    const std::string exact = OS::JoinPath(m_Root, relativePath);
-    if (ExistsOnDisk(exact))
-        return exact;
-    // Cached listings may be stale; a walk that ends nowhere is tried once more on fresh ones.
-    std::optional<std::string> found = Walk(relativePath, false);
-    if (found && !ExistsOnDisk(*found))
-        found = Walk(relativePath, true);
-    if (found && !ExistsOnDisk(*found))
-        return std::nullopt;
-    return found;
+    std::vector<std::string> names = SplitNames(relativePath);
+    if (names.empty())
+        return ExistsOnDisk(m_Root) ? std::optional<std::string>(m_Root) : std::nullopt;
+    const std::string name = std::move(names.back());
+    names.pop_back();
+    std::string folder;
+    for (const std::string& part : names)
+        folder = OS::JoinPath(folder, part);
+    return FindFirst(folder, {name});
 }
 
-std::optional<std::string> CLooseFileResolver::Walk(const std::string& relativePath, bool revalidate) const
+std::optional<std::string> CLooseFileResolver::FindFirst(const std::string& relativeFolder,
+                                                         const std::vector<std::string>& names) const
+{
+    const std::vector<std::string> folderNames = SplitNames(relativeFolder);
+    // Names found in cached listings may have gone since; a path that is not there on disk is looked
+    // for once more in fresh listings.
+    for (const bool revalidate : {false, true})
+    {
+        const std::optional<std::string> folder = Walk(folderNames, revalidate);
+        const std::optional<std::string> name = folder ? FindName(*folder, names, revalidate) : std::nullopt;
+        if (!name)
+            return std::nullopt;
+        std::string path = OS::JoinPath(*folder, *name);
+        if (ExistsOnDisk(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CLooseFileResolver::Walk(const std::vector<std::string>& names, bool revalidate) const
 {
     std::string current = m_Root;
-    for (const std::string& name : SplitNames(relativePath))
+    for (const std::string& name : names)
     {
-        std::optional<std::string> onDisk = FindName(current, name, revalidate);
+        const std::optional<std::string> onDisk = FindName(current, {name}, revalidate);
         if (!onDisk)
             return std::nullopt;
         current = OS::JoinPath(current, *onDisk);
@@ -76,22 +93,27 @@ std::optional<std::string> CLooseFileResolver::Walk(const std::string& relativeP
     return current;
 }
 
-std::optional<std::string> CLooseFileResolver::FindName(const std::string& folder, const std::string& name,
-                                                        bool revalidate) const
+std::optional<std::string> CLooseFileResolver::Match(const TFolderNames& listing, const std::vector<std::string>& names)
 {
-    // A name missing from a cached listing is checked against a fresh one before it counts as missing.
-    for (const bool fresh : {revalidate, true})
+    for (const std::string& name : names)
     {
-        const TFolderNames& listing = GetFolderNames(folder, fresh);
         if (listing.names.count(name) != 0)
             return name;
         const auto match = listing.byLowerName.find(ToLowerAscii(name));
         if (match != listing.byLowerName.end())
             return match->second;
-        if (fresh)
-            break;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CLooseFileResolver::FindName(const std::string& folder,
+                                                        const std::vector<std::string>& names, bool revalidate) const
+{
+    std::optional<std::string> name = Match(GetFolderNames(folder, revalidate), names);
+    // A name missing from a cached listing is looked for in a fresh one before it counts as missing.
+    if (!name && !revalidate)
+        name = Match(GetFolderNames(folder, true), names);
+    return name;
 }
 
 bool CLooseFileResolver::IsCurrent(const TFolderNames& listing, const std::string& folder)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Zell::Internal
 {
@@ -16,8 +17,12 @@ public:
 
     const std::string& GetRoot() const { return m_Root; }
     // The path on disk of the root joined with a relative path: each name matches exactly or else
-    // regardless of ASCII letter case. Nothing when some name is missing.
+    // regardless of ASCII letter case, looked up in cached listings of the folders. Nothing when some
+    // name is missing.
     std::optional<std::string> Find(const std::string& relativePath) const;
+    // The first of the names found so in the folder given by a relative path.
+    std::optional<std::string> FindFirst(const std::string& relativeFolder,
+                                         const std::vector<std::string>& names) const;
 
 private:
     struct TFolderNames
@@ -30,8 +35,10 @@ private:
     };
 
     static bool IsCurrent(const TFolderNames& listing, const std::string& folder);
-    std::optional<std::string> Walk(const std::string& relativePath, bool revalidate) const;
-    std::optional<std::string> FindName(const std::string& folder, const std::string& name, bool revalidate) const;
+    static std::optional<std::string> Match(const TFolderNames& listing, const std::vector<std::string>& names);
+    std::optional<std::string> Walk(const std::vector<std::string>& names, bool revalidate) const;
+    std::optional<std::string> FindName(const std::string& folder, const std::vector<std::string>& names,
+                                        bool revalidate) const;
     const TFolderNames& GetFolderNames(const std::string& folder, bool revalidate) const;
 
     std::string m_Root;

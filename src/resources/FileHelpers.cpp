@@ -43,6 +43,11 @@ TPathParts SplitPath(const std::string& path)
     return parts;
 }
 
+std::string LocalizedName(const TPathParts& parts)
+{
+    return parts.stem + "," + GetEditionCode() + ",EN" + parts.extension;
+}
+
 template <typename Predicate> bool ListFolder(const std::string& folder, std::set<std::string>& paths, Predicate keep)
 {
     boost::system::error_code error;
@@ -126,22 +131,21 @@ const char* GetEditionCode()
 std::string GetLocalizedVariant(const std::string& path)
 {
     const TPathParts parts = SplitPath(JoinPath(std::string(), path));
-    return JoinPath(parts.folder, parts.stem + "," + GetEditionCode() + ",EN" + parts.extension);
+    return JoinPath(parts.folder, LocalizedName(parts));
 }
 
 std::string GetLocalizedPath(const Zell::TResourcePath& path)
 {
     const Zell::Internal::CLooseFileResolver files(Zell::g_Application->GetBaseDirectory());
-    return GetLocalizedPath(files, path.GetPath());
+    return FindLocalizedFile(files, path.GetPath()).value_or(JoinPath(files.GetRoot(), path.GetPath()));
 }
 
-std::string GetLocalizedPath(const Zell::Internal::CLooseFileResolver& files, const std::string& relativePath)
+std::optional<std::string> FindLocalizedFile(const Zell::Internal::CLooseFileResolver& files,
+                                             const std::string& relativePath)
 {
-    if (std::optional<std::string> variant = files.Find(GetLocalizedVariant(relativePath)))
-        return *variant;
-    if (std::optional<std::string> file = files.Find(relativePath))
-        return *file;
-    return JoinPath(files.GetRoot(), relativePath);
+    const TPathParts parts = SplitPath(JoinPath(std::string(), relativePath));
+    const std::string name = parts.stem + parts.extension;
+    return files.FindFirst(parts.folder, {LocalizedName(parts), name});
 }
 
 bool Exists(const std::string& path)

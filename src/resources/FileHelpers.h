@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,8 +34,10 @@ const char* GetEditionCode();
 std::string GetLocalizedVariant(const std::string& path);
 // The loose file to open for a resource under the application's data root: the variant when it exists.
 std::string GetLocalizedPath(const Zell::TResourcePath& path);
-// The same under the resolver's root, with names matched regardless of letter case.
-std::string GetLocalizedPath(const Zell::Internal::CLooseFileResolver& files, const std::string& relativePath);
+// The variant or else the file under the resolver's root, names matched regardless of letter case;
+// nothing when neither exists.
+std::optional<std::string> FindLocalizedFile(const Zell::Internal::CLooseFileResolver& files,
+                                             const std::string& relativePath);
 
 bool Exists(const std::string& path);
 bool IsRegularFile(const std::string& path);
