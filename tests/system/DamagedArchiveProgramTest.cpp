@@ -4,6 +4,7 @@
 #include "X11Window.h"
 #include "XvfbServer.h"
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@ TEST(DamagedArchiveProgramTest, LogsTheArchiveAndRunsOnLooseFiles)
     TempDir work;
     WriteFile(work.File("data/resources.bin"), std::string("\x40\x00\x00\x00garbage", 11));
     WriteFile(work.File("data/cursors.xml"), "<Cursors/>");
+    boost::filesystem::create_directory_symlink(std::string(ZELL_SAMPLE_DIR) + "/scripts", work.File("scripts"));
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
     ChildProcess game({ZELL_AFTERMOOR_EXE}, work.Path(), {"XDG_DATA_HOME=" + home.Path()});
