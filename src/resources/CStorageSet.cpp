@@ -1,5 +1,6 @@
 #include "resources/CStorageSet.h"
 
+#include "graphics/CCursorInfo.h"
 #include "resources/DataFolders.h"
 
 namespace Zell
@@ -15,7 +16,7 @@ void CStorageSet::Load()
     m_Textures.Load(TResourcePath());
     // The shared animators of "locations/" (LoadAnimatorInfos with the animator factory) come here, with
     // the animators.
-    // The cursor table of "cursors.xml" comes here, with the cursors.
+    LoadCursorInfos(TResourcePath(), m_Cursors);
     const std::set<std::string> locations = Internal::ListLocationFolders();
     m_ItemTextures.Load(TResourcePath());
     for (const std::string& location : locations)

@@ -8,12 +8,12 @@ namespace Zell::Internal
 {
 bool LoadRecordElements(const TResourcePath& folder, const char* fileName, const char* elementName,
                         const std::function<void(const pugi::xml_node&)>& readElement,
-                        const std::function<std::size_t()>& count)
+                        const std::function<std::size_t()>& count, const char* rootName)
 {
     const TResourcePath path = folder + fileName;
     if (!ResourceExists(path))
         return false;
-    const CXmlReader reader(path, "Scene");
+    const CXmlReader reader(path, rootName);
     try
     {
         for (pugi::xml_node element = reader.GetRoot().child(elementName); element;

@@ -12,13 +12,13 @@ namespace Zell
 {
 namespace Internal
 {
-// Reads the elements named elementName under the root "Scene" of folder + fileName, in document order, with
-// readElement, then logs "XML: <fileName> - Loaded <count()> records". A missing file gives false silently;
-// an XXmlError from readElement is logged with the folder and the file and gives false, keeping what was
-// stored before it.
+// Reads the elements named elementName under the root (normally "Scene") of folder + fileName, in document
+// order, with readElement, then logs "XML: <fileName> - Loaded <count()> records". A missing file gives false
+// silently; an XXmlError from readElement is logged with the folder and the file and gives false, keeping what
+// was stored before it.
 bool LoadRecordElements(const TResourcePath& folder, const char* fileName, const char* elementName,
                         const std::function<void(const pugi::xml_node&)>& readElement,
-                        const std::function<std::size_t()>& count);
+                        const std::function<std::size_t()>& count, const char* rootName = "Scene");
 
 template <typename Record>
 bool LoadRecordList(const TResourcePath& folder, const char* fileName, const char* elementName,
