@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the sample game's bitmap fonts from the DejaVu fonts (Debian's fonts-dejavu-core) with
-# zell-fontgen (needs libfreetype-dev). The results are committed: building and testing need neither.
+# Regenerates the sample game's pictures and bitmap fonts: zell-picturegen draws the pictures of the texture
+# records in their stored forms, zell-fontgen renders the fonts from DejaVu (Debian's fonts-dejavu-core; it
+# needs libfreetype-dev). The results are committed: building and testing need neither.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dejavu=/usr/share/fonts/truetype/dejavu
@@ -25,3 +26,7 @@ campanile50_en DejaVuSerif-Bold.ttf 50 en
 campanile32_en DejaVuSerif-Bold.ttf 32 en
 campanile26_en DejaVuSerif-Bold.ttf 26 en
 FONTS
+
+# The pictures of the sample's texture records, in the forms the records expect.
+cmake --build "$root/build" --target zell-picturegen -j 6 > /dev/null
+"$root/build/tools/picturegen/zell-picturegen" "$root/sample/data"

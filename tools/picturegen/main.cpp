@@ -1,0 +1,311 @@
+// zell-picturegen: draws the pictures of the sample game and writes each in the form its texture record
+// expects: PNG files in "tex" folders, JPEG pairs (".rgb.jpg" colour, ".a.jpg" alpha) in "jpg" folders and
+// DXT-compressed DDS files in "dds" folders.
+//
+//   zell-picturegen SAMPLE-DATA-FOLDER
+#include "CCanvas.h"
+#include "DxtEncoder.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <irrlicht.h>
+#include <string>
+#include <vector>
+
+using namespace ZellTools;
+
+namespace
+{
+constexpr float PI = 3.14159265f;
+
+enum class EForm
+{
+    PNG,
+    JPEG,      // colour only
+    JPEG_PAIR, // colour and alpha
+    DDS_DXT1,
+    DDS_DXT5,
+};
+
+struct TPicture
+{
+    // The texture record's path without the extension, with its "tex" folder.
+    std::string path;
+    int width;
+    int height;
+    EForm form;
+    std::function<void(CCanvas&)> draw;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+void Room(CCanvas& c, const TRgba& wall, const TRgba& floor)
+{
+    const int horizon = c.Height() * 2 / 3;
+    c.VerticalGradient(Mix(wall, Rgba(255, 255, 255), 0.15f), wall, 0, horizon);
+    c.VerticalGradient(floor, Mix(floor, Rgba(0, 0, 0), 0.4f), horizon, c.Height());
+    c.Rect(0, static_cast<float>(horizon) - 6, static_cast<float>(c.Width()), static_cast<float>(horizon),
+           Rgba(60, 40, 25));
+}
+
+void Logo(CCanvas& c)
+{
+    c.RoundedRect(4, 4, 508, 252, 40, Rgba(20, 30, 60));
+    c.Ring(128, 128, 90, 70, Rgba(220, 180, 80));
+    c.Ellipse(128, 128, 40, 40, Rgba(240, 210, 120));
+    for (int i = 0; i < 5; ++i)
+        c.RoundedRect(250, 60.0f + 30.0f * static_cast<float>(i), 470.0f - 25.0f * static_cast<float>(i % 2),
+                      80.0f + 30.0f * static_cast<float>(i), 8, Rgba(220, 180, 80, 220));
+}
+
+void Hall(CCanvas& c)
+{
+    Room(c, Rgba(120, 80, 50), Rgba(90, 60, 40));
+    c.Rect(420, 120, 600, 380, Rgba(150, 190, 230));
+    c.Rect(505, 120, 515, 380, Rgba(60, 40, 25));
+    c.Ellipse(512, 640, 300, 70, Rgba(140, 30, 40));
+    c.Grain(0.04f, 7);
+}
+
+void Door(CCanvas& c)
+{
+    const TRgba wood = Rgba(110, 70, 35);
+    c.Rect(8, 64, 120, 256, wood);
+    c.Ellipse(64, 64, 56, 56, wood);
+    c.RoundedRect(24, 90, 104, 160, 6, Rgba(90, 55, 25));
+    c.RoundedRect(24, 175, 104, 240, 6, Rgba(90, 55, 25));
+    c.Ellipse(100, 170, 6, 6, Rgba(220, 190, 90));
+}
+
+void Study(CCanvas& c)
+{
+    Room(c, Rgba(50, 90, 60), Rgba(80, 55, 35));
+    for (int shelf = 0; shelf < 4; ++shelf)
+    {
+        const float y = 100.0f + 100.0f * static_cast<float>(shelf);
+        c.Rect(80, y + 80, 400, y + 88, Rgba(70, 45, 25));
+        for (int book = 0; book < 12; ++book)
+            c.Rect(90.0f + 25.0f * static_cast<float>(book), y + 20.0f + static_cast<float>((book * 7) % 15),
+                   110.0f + 25.0f * static_cast<float>(book), y + 80,
+                   Rgba(100 + (book * 40) % 150, 40 + (book * 70) % 120, 30 + (book * 90) % 100));
+    }
+    c.Grain(0.04f, 11);
+}
+
+void Desk(CCanvas& c)
+{
+    c.RoundedRect(10, 10, 590, 440, 24, Rgba(100, 65, 35));
+    c.RoundedRect(40, 40, 560, 410, 12, Rgba(70, 45, 22));
+    c.Rect(250, 60, 350, 72, Rgba(200, 170, 90));
+}
+
+void Key(CCanvas& c)
+{
+    const TRgba gold = Rgba(230, 190, 70);
+    c.Ring(18, 32, 13, 6, gold);
+    c.Rect(29, 29, 58, 35, gold);
+    c.Rect(48, 35, 52, 44, gold);
+    c.Rect(55, 35, 58, 41, gold);
+}
+
+void Amulet(CCanvas& c)
+{
+    c.Ring(32, 34, 24, 19, Rgba(210, 210, 220));
+    c.Ellipse(32, 34, 15, 15, Rgba(40, 140, 200));
+    c.Ellipse(27, 29, 5, 4, Rgba(200, 240, 255, 200));
+    c.Rect(30, 2, 34, 11, Rgba(210, 210, 220));
+}
+
+void InventoryBar(CCanvas& c)
+{
+    c.RoundedRect(0, 16, 1024, 128, 30, Rgba(60, 40, 30, 230));
+    for (int slot = 0; slot < 8; ++slot)
+        c.RoundedRect(112.0f + 100.0f * static_cast<float>(slot), 34, 192.0f + 100.0f * static_cast<float>(slot), 114,
+                      10, Rgba(30, 20, 15, 255));
+}
+
+void Docks(CCanvas& c)
+{
+    c.VerticalGradient(Rgba(150, 180, 210), Rgba(220, 200, 170), 0, 420);
+    c.VerticalGradient(Rgba(40, 70, 90), Rgba(20, 40, 60), 420, 768);
+    c.Rect(600, 300, 1024, 460, Rgba(80, 60, 45));
+    for (int post = 0; post < 6; ++post)
+        c.Rect(620.0f + 70.0f * static_cast<float>(post), 440, 636.0f + 70.0f * static_cast<float>(post), 620,
+               Rgba(60, 45, 35));
+    c.Grain(0.03f, 13);
+}
+
+// Cursors are drawn white with a dark outline so that they show on any background.
+void Outlined(CCanvas& c, const std::vector<float>& shape)
+{
+    c.Polygon(shape, Rgba(20, 20, 20));
+    std::vector<float> inner = shape;
+    float cx = 0, cy = 0;
+    for (std::size_t i = 0; i < shape.size(); i += 2)
+    {
+        cx += shape[i];
+        cy += shape[i + 1];
+    }
+    cx /= static_cast<float>(shape.size() / 2);
+    cy /= static_cast<float>(shape.size() / 2);
+    for (std::size_t i = 0; i < inner.size(); i += 2)
+    {
+        inner[i] = cx + (shape[i] - cx) * 0.8f;
+        inner[i + 1] = cy + (shape[i + 1] - cy) * 0.8f;
+    }
+    c.Polygon(inner, Rgba(250, 245, 230));
+}
+
+std::vector<float> Rotated(const std::vector<float>& shape, float turns)
+{
+    std::vector<float> out = shape;
+    const float angle = turns * 2 * PI;
+    for (std::size_t i = 0; i < shape.size(); i += 2)
+    {
+        const float x = shape[i] - 16, y = shape[i + 1] - 16;
+        out[i] = 16 + x * std::cos(angle) - y * std::sin(angle);
+        out[i + 1] = 16 + x * std::sin(angle) + y * std::cos(angle);
+    }
+    return out;
+}
+
+const std::vector<float> POINTER = {1, 1, 1, 26, 8, 20, 13, 30, 17, 28, 12, 19, 21, 19};
+const std::vector<float> DIRECTION = {16, 2, 30, 16, 21, 16, 21, 30, 11, 30, 11, 16, 2, 16};
+
+void Hand(CCanvas& c)
+{
+    c.RoundedRect(6, 12, 26, 30, 6, Rgba(20, 20, 20));
+    c.RoundedRect(11, 1, 17, 18, 3, Rgba(20, 20, 20));
+    c.RoundedRect(8, 14, 24, 28, 4, Rgba(250, 245, 230));
+    c.RoundedRect(12.5f, 2.5f, 15.5f, 16, 1.5f, Rgba(250, 245, 230));
+}
+
+void Zoom(CCanvas& c)
+{
+    c.Polygon({18, 20, 21, 17, 31, 27, 28, 30}, Rgba(20, 20, 20));
+    c.Ring(12, 12, 11, 6, Rgba(20, 20, 20));
+    c.Ring(12, 12, 9.5f, 7.5f, Rgba(250, 245, 230));
+    c.Ellipse(12, 12, 6, 6, Rgba(180, 220, 255, 120));
+}
+
+void Gears(CCanvas& c)
+{
+    for (int tooth = 0; tooth < 8; ++tooth)
+        c.Polygon(Rotated({14, 1, 18, 1, 18, 8, 14, 8}, static_cast<float>(tooth) / 8.0f), Rgba(20, 20, 20));
+    c.Ring(16, 16, 11, 0, Rgba(20, 20, 20));
+    c.Ring(16, 16, 9, 4, Rgba(250, 245, 230));
+}
+
+std::vector<std::uint8_t> AlphaAsGrey(const std::vector<std::uint8_t>& bgra)
+{
+    std::vector<std::uint8_t> grey(bgra.size());
+    for (std::size_t i = 0; i < bgra.size(); i += 4)
+    {
+        grey[i] = grey[i + 1] = grey[i + 2] = bgra[i + 3];
+        grey[i + 3] = 255;
+    }
+    return grey;
+}
+
+bool WriteImage(irr::video::IVideoDriver& driver, std::vector<std::uint8_t> bgra, int width, int height,
+                const std::string& file)
+{
+    irr::video::IImage* image = driver.createImageFromData(
+        irr::video::ECF_A8R8G8B8, irr::core::dimension2du(static_cast<irr::u32>(width), static_cast<irr::u32>(height)),
+        bgra.data(), false, false);
+    const bool written = driver.writeImageToFile(image, file.c_str(), 92);
+    image->drop();
+    return written;
+}
+
+bool Write(irr::video::IVideoDriver& driver, const std::string& root, const TPicture& picture)
+{
+    CCanvas canvas(picture.width, picture.height);
+    picture.draw(canvas);
+    const std::vector<std::uint8_t> bgra = canvas.ToBgra();
+    std::string file;
+    switch (picture.form)
+    {
+    case EForm::PNG:
+        file = root + "/" + picture.path + ".png";
+        break;
+    case EForm::JPEG:
+    case EForm::JPEG_PAIR:
+        file = root + "/" + Replace(picture.path, "/tex", "/jpg") + ".rgb.jpg";
+        break;
+    default:
+        file = root + "/" + Replace(picture.path, "/tex/", "/dds/") + ".dds";
+        break;
+    }
+    std::filesystem::create_directories(file.substr(0, file.rfind('/')));
+    bool ok = true;
+    if (picture.form == EForm::DDS_DXT1 || picture.form == EForm::DDS_DXT5)
+    {
+        const std::vector<std::uint8_t> dds =
+            EncodeDds(bgra, picture.width, picture.height, picture.form == EForm::DDS_DXT5 ? 5 : 1);
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(dds.data()), static_cast<std::streamsize>(dds.size()));
+        ok = static_cast<bool>(out);
+    }
+    else
+    {
+        ok = WriteImage(driver, bgra, picture.width, picture.height, file);
+    }
+    if (picture.form == EForm::JPEG_PAIR)
+        ok = WriteImage(driver, AlphaAsGrey(bgra), picture.width, picture.height,
+                        root + "/" + Replace(picture.path, "/tex", "/jpg") + ".a.jpg") &&
+             ok;
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+    return ok;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: zell-picturegen SAMPLE-DATA-FOLDER\n");
+        return 1;
+    }
+    const std::string root = argv[1];
+    const std::string ui = "locations/UI/INV/tex/";
+    const std::vector<TPicture> pictures = {
+        {"locations/MISC/2LOGO/tex/logo", 512, 256, EForm::JPEG_PAIR, Logo},
+        {"locations/INTRO/HALL/tex/hall_bg", 1024, 768, EForm::JPEG, Hall},
+        {"locations/INTRO/HALL/tex/hall_door", 128, 256, EForm::JPEG_PAIR, Door},
+        {"locations/INTRO/STUDY/tex/study_bg", 1024, 768, EForm::JPEG, Study},
+        {"locations/INTRO/DESK/tex/desk_bg", 600, 450, EForm::JPEG_PAIR, Desk},
+        {"locations/INTRO/items/tex/key_icon", 64, 64, EForm::JPEG_PAIR, Key},
+        {"locations/INTRO/items/tex/amulet_icon", 64, 64, EForm::JPEG_PAIR, Amulet},
+        {"locations/UI/INV/tex/inventory_bar", 1024, 128, EForm::DDS_DXT5, InventoryBar},
+        {"packed/locations/LONDON/DOCKS/tex/docks_bg", 1024, 768, EForm::JPEG, Docks},
+        {ui + "cursor_arrow", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, POINTER); }},
+        {ui + "cursor_hand", 32, 32, EForm::PNG, Hand},
+        {ui + "cursor_zoom", 32, 32, EForm::PNG, Zoom},
+        {ui + "cursor_gears", 32, 32, EForm::PNG, Gears},
+        {ui + "cursor_arrow_up", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, DIRECTION); }},
+        {ui + "cursor_arrow_right", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, Rotated(DIRECTION, 0.25f)); }},
+        {ui + "cursor_arrow_down", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, Rotated(DIRECTION, 0.5f)); }},
+        {ui + "cursor_arrow_left", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, Rotated(DIRECTION, 0.75f)); }},
+    };
+
+    irr::SIrrlichtCreationParameters params;
+    params.DriverType = irr::video::EDT_NULL;
+    params.LoggingLevel = irr::ELL_NONE;
+    irr::IrrlichtDevice* device = irr::createDeviceEx(params);
+    if (device == nullptr)
+        return 1;
+    bool ok = true;
+    for (const TPicture& picture : pictures)
+        ok = Write(*device->getVideoDriver(), root, picture) && ok;
+    device->drop();
+    return ok ? 0 : 1;
+}
