@@ -6,7 +6,6 @@
 #include "scenes/IScene.h"
 #include "scripting/CScriptEngine.h"
 
-#include <boost/filesystem.hpp>
 #include <irrlicht.h>
 
 namespace Zell
@@ -23,21 +22,19 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
                            const std::string& windowTitle, const std::string& gameId,
                            Platform::TPlatformServices services)
     : m_Platform(std::move(services)), m_GameId(gameId), m_CompanyName(companyName), m_AppLog(CHtmlLog::COLOUR_GREY),
-      m_QuestLog(CHtmlLog::COLOUR_CYAN), m_InputReceiver(*this), m_WindowTitle(windowTitle), m_Crossfade(*this)
+      m_QuestLog(CHtmlLog::COLOUR_CYAN), m_WindowTitle(windowTitle), m_Crossfade(*this)
 {
     m_PendingScenes.resize(SCENE_LAYER_COUNT);
 
     m_ConsoleMode = Contains(commandLine, "--console");
+    bool consoleFailed = false;
     if (m_ConsoleMode)
     {
-        if (m_Platform.console && m_Platform.console->Open())
+        consoleFailed = !m_Platform.console || !m_Platform.console->Open();
+        if (!consoleFailed)
         {
             m_AppLog.SetConsole(m_Platform.console.get());
             m_QuestLog.SetConsole(m_Platform.console.get());
-        }
-        else if (m_Platform.messageBox)
-        {
-            m_Platform.messageBox->Show("Could not create log console", "Console init error");
         }
     }
 
@@ -49,6 +46,9 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
     const std::string userFolder = GetUserDataPath();
     m_AppLog.Open(userFolder + "/AppLog.html");
     m_QuestLog.Open(userFolder + "/QuestLog.html");
+    // Shown once the log is open, so that the log has it too; there is no window yet.
+    if (consoleFailed)
+        ShowSystemMessageBox("Could not create log console", "Console init error");
 
     m_InputLockEnd = GetGameTime();
     ResetHoverState();
@@ -60,6 +60,7 @@ CApplication::~CApplication()
     // Stopping all sounds and releasing the sound kit follow, with sound.
     m_Fonts.Clear();
     m_Quit = true;
+    m_Platform.messageBox->AttachDevice(nullptr);
     for (std::size_t layer = 0; layer < SCENE_LAYER_COUNT; ++layer)
         RemoveLayerScene(LayerFromIndex(layer));
     m_Device = nullptr;
@@ -88,14 +89,7 @@ std::string CApplication::GetUserDataPath()
 {
     if (!m_UserDataPath.empty())
         return m_UserDataPath;
-    namespace fs = boost::filesystem;
-    fs::path folder = Platform::GetUserDataBase();
-    fs::create_directories(folder);
-    folder /= m_CompanyName;
-    fs::create_directory(folder);
-    folder /= m_GameId;
-    fs::create_directory(folder);
-    m_UserDataPath = folder.lexically_normal().generic_string();
+    m_UserDataPath = Platform::MakeUserDataFolder(m_CompanyName, m_GameId);
     return m_UserDataPath;
 }
 
@@ -127,11 +121,6 @@ irr::video::IVideoDriver* CApplication::GetVideoDriver()
 irr::IrrlichtDevice* CApplication::GetDevice()
 {
     return m_Device;
-}
-
-void CApplication::OnInput(const TInputEvent&)
-{
-    // Input routing from the top layer down comes with the input receiver.
 }
 
 Vec2f CApplication::GetMousePosition() const

@@ -20,6 +20,11 @@
 #include <string>
 #include <vector>
 
+namespace irr::video
+{
+class IImage;
+}
+
 namespace Zell
 {
 class CScriptEngine;
@@ -86,6 +91,9 @@ class CApplication : public IApplication
     void Render();
     void Setup2DTransforms();
     void DrawCursor(const std::string& cursorName);
+    // With a custom cursor to draw: the system arrow while the pointer is outside the window or
+    // the game is frozen (false: nothing is drawn), else the system cursor hidden (true).
+    bool SelectCursorForCustomDrawing();
 
     // Layers and crossfades.
     void ResetHoverState();
@@ -145,6 +153,52 @@ class CApplication : public IApplication
     // The view and projection that map design coordinates onto the viewport.
     static irr::core::matrix4 Make2DView(const TSize2u& designSize);
     static irr::core::matrix4 Make2DProjection(const TSize2u& designSize);
+
+    // Scene factory: the class made for a layer and a lower-case scene name.
+    enum class ESceneClass
+    {
+        NONE,
+        GAME_SCENE,
+        POCKET_SCENE,
+        UI_SCENE,
+        BASE_SCENE,
+        TUTORIAL_MESSAGE_BOX,
+        MESSAGE_BOX,
+        ITEM_MESSAGE_BOX,
+        YES_NO_BOX,
+    };
+    static ESceneClass SceneClassFor(const std::string& name, EApplicationSceneLayer layer);
+
+    // Input.
+    Vec2f WindowToDesign(f32 x, f32 y) const;
+    static Vec2f WindowToDesign(const Vec2f& window, bool fullscreen, bool widescreen, const TSize2u& screen,
+                                const TSize2u& design);
+    bool IsAnythingDragged() const;
+
+    // Desktop services.
+    std::string GetMyDocumentsPath();
+    // Opens the web address that a text file names with its first word.
+    void OpenUrlFromFile(const std::string& path);
+    // The first word of the file when it is an "http://" or "https://" address; empty otherwise.
+    static std::string ReadWebAddress(const std::string& path);
+    void SetSystemCursor(const std::string& name);
+    static Platform::ESystemCursor SystemCursorFor(const std::string& name, bool customCursor);
+    // Writes the picture as "wallpaper.bmp" in the per-user folder and makes it the wallpaper.
+    void SetDesktopWallpaperImage(irr::video::IImage& picture);
+    void RunShellInstall(const std::string& path);
+    void FreezeCursor();
+    // Ends a FreezeCursor; false when the cursor was not frozen.
+    bool RestoreCursorClip();
+    void SetupMainWindow();
+    // The platform's message box, also written to the application log.
+    void ShowSystemMessageBox(const std::string& text, const std::string& caption);
+
+    // Full-screen relaunch.
+    void ReleaseDevice();
+    void ToggleFullscreen();
+    void ShowResolutionMessage();
+    bool IsResolutionMessageShown() const { return m_ResolutionMessageShown; }
+    void ReleaseRestartMutex();
 
   private:
     // Drops the device when the application is gone, after every member that used it.

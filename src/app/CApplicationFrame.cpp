@@ -1,6 +1,5 @@
 // The main loop: Run, Update and the frame.
 #include "app/CApplication.h"
-
 #include "scenes/IScene.h"
 
 #include <irrlicht.h>
@@ -147,9 +146,9 @@ void CApplication::DrawFadeOverlay()
     if (m_FadeLevel <= 0.0f)
         return;
     const auto alpha = static_cast<irr::u32>(m_FadeLevel * 255.0f);
-    m_Driver->draw2DRectangle(irr::video::SColor(alpha, 0, 0, 0),
-                              irr::core::recti(0, 0, static_cast<irr::s32>(m_ScreenSize.width),
-                                               static_cast<irr::s32>(m_ScreenSize.height)));
+    m_Driver->draw2DRectangle(
+        irr::video::SColor(alpha, 0, 0, 0),
+        irr::core::recti(0, 0, static_cast<irr::s32>(m_ScreenSize.width), static_cast<irr::s32>(m_ScreenSize.height)));
 }
 
 void CApplication::RunCrossfade()
@@ -191,8 +190,23 @@ void CApplication::DrawCursor(const std::string& cursorName)
 {
     if (GetGameTime() < m_InputLockEnd)
         return;
-    // Choosing the system cursor for the name and drawing the custom cursor of the cursor table
-    // come with the desktop services and the cursors.
-    static_cast<void>(cursorName);
+    // With customcursor on, the name is first looked up in the cursor table here, with the
+    // cursors: a cursor found there gets SelectCursorForCustomDrawing and its sprite drawn at the
+    // mouse position. A name without a custom cursor gets the system cursor of that name.
+    SetSystemCursor(cursorName);
+}
+
+bool CApplication::SelectCursorForCustomDrawing()
+{
+    const irr::core::position2di pointer = m_Device->getCursorControl()->getPosition();
+    const bool inWindow = pointer.X >= 0 && pointer.Y >= 0 && static_cast<u32>(pointer.X) < m_ScreenSize.width &&
+                          static_cast<u32>(pointer.Y) < m_ScreenSize.height;
+    if (!inWindow || !ShouldUpdate())
+    {
+        SetSystemCursor("arrow");
+        return false;
+    }
+    SetSystemCursor("");
+    return true;
 }
 } // namespace Zell

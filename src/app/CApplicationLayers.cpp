@@ -1,6 +1,5 @@
 // Scene layers, scene changes and the crossfade between main scenes.
 #include "app/CApplication.h"
-
 #include "app/CCrossfadeStates.h"
 #include "app/StringUtils.h"
 #include "scenes/IScene.h"
@@ -92,11 +91,38 @@ void CApplication::ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneG
     ChangeScene(layer, info->name);
 }
 
+CApplication::ESceneClass CApplication::SceneClassFor(const std::string& name, EApplicationSceneLayer layer)
+{
+    switch (layer)
+    {
+    case EApplicationSceneLayer::SCENE:
+        return ESceneClass::GAME_SCENE;
+    case EApplicationSceneLayer::POCKET:
+        return ESceneClass::POCKET_SCENE;
+    case EApplicationSceneLayer::UI:
+        return ESceneClass::UI_SCENE;
+    case EApplicationSceneLayer::TUTORIAL:
+        return EndsWith(name, "tutorial_msg_box") ? ESceneClass::TUTORIAL_MESSAGE_BOX : ESceneClass::NONE;
+    case EApplicationSceneLayer::POPUPS:
+        if (EndsWith(name, "msgbox"))
+            return ESceneClass::MESSAGE_BOX;
+        if (EndsWith(name, "item_msg_box"))
+            return ESceneClass::ITEM_MESSAGE_BOX;
+        if (EndsWith(name, "yes_no_box"))
+            return ESceneClass::YES_NO_BOX;
+        if (EndsWith(name, "tutorial_msg_box"))
+            return ESceneClass::TUTORIAL_MESSAGE_BOX;
+        return ESceneClass::NONE;
+    default:
+        return ESceneClass::BASE_SCENE;
+    }
+}
+
 IScene* CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
-    // The scene classes of each layer come with the scenes.
-    static_cast<void>(name);
-    static_cast<void>(layer);
+    // The class that SceneClassFor names is made here for the name on the layer, with the scene
+    // classes; until they exist no layer gets a scene.
+    static_cast<void>(SceneClassFor(name, layer));
     return nullptr;
 }
 
@@ -148,7 +174,8 @@ void CApplication::RemoveLayerScene(EApplicationSceneLayer layer)
     const std::shared_ptr<IScene> scene = m_Layers[index];
     scene->OnSceneUnLoad();
     m_Layers[index].reset();
-    // After a pocket scene goes, the remaining scenes set up their hint particles again (navigation links).
+    // When the POCKET layer empties, the remaining scenes set up their hint particles again
+    // here, with the navigation links.
     if (layer == EApplicationSceneLayer::SCENE && HoldsScene(*this, EApplicationSceneLayer::POCKET))
         m_RemovalMarks[LayerIndex(EApplicationSceneLayer::POCKET)] = true;
 }

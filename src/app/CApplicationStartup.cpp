@@ -1,5 +1,6 @@
 // Start-up: Init, SetBaseDirectory and StartGame.
 #include "app/CApplication.h"
+#include "app/StringUtils.h"
 #include "app/XProcessExit.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/SpriteMaterial.h"
@@ -10,27 +11,9 @@
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
-#include <utf8.h>
 
 namespace Zell
 {
-namespace
-{
-std::wstring ToWide(const std::string& utf8Text)
-{
-    std::wstring wide;
-    try
-    {
-        utf8::utf8to32(utf8Text.begin(), utf8Text.end(), std::back_inserter(wide));
-    }
-    catch (const utf8::exception&)
-    {
-        wide.assign(utf8Text.begin(), utf8Text.end());
-    }
-    return wide;
-}
-} // namespace
-
 CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop)
 {
     TDisplayMode mode;
@@ -114,7 +97,7 @@ void CApplication::Init()
     if (m_Platform.display)
         m_Platform.display->EnableVsync(*m_Device);
 
-    m_Device->setWindowCaption(ToWide(m_WindowTitle).c_str());
+    m_Device->setWindowCaption(Utf8ToWide(m_WindowTitle).c_str());
     m_Device->setResizable(false);
     m_Driver = m_Device->getVideoDriver();
     Internal::CImageLoaderNativeDDS::Register(*m_Driver);
@@ -124,9 +107,12 @@ void CApplication::Init()
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_16_BIT, false);
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_32_BIT, true);
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
+    m_Platform.messageBox->AttachDevice(m_Device);
 
-    // Still to come here, each with its own subsystem: the main window's style and icon and hiding
-    // the system cursor (desktop services), starting the sound manager (sound).
+    SetupMainWindow();
+    if (m_Config.customcursor)
+        SetSystemCursor("");
+    // Starting the sound manager comes here, with sound.
     InitSpriteMaterial();
     // The particle kit's step settings come here, with the particles.
 }

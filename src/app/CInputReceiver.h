@@ -1,23 +1,24 @@
 #pragma once
 
-#include <IEventReceiver.h>
+#include "app/TInputEvent.h"
 
-namespace Zell
-{
-class CApplication;
-}
+#include <IEventReceiver.h>
+#include <optional>
 
 namespace Zell::Internal
 {
-// The device's event receiver.
+// The device's event receiver: turns the events the engine keeps into engine input events in
+// design coordinates and hands them to the application, which it reaches through the global
+// application pointer.
 class CInputReceiver : public irr::IEventReceiver
 {
-public:
-    explicit CInputReceiver(CApplication& application) : m_Application(application) {}
-
+  public:
+    // Always false: the device treats no event as absorbed.
     bool OnEvent(const irr::SEvent& event) override;
 
-private:
-    CApplication& m_Application;
+    // The engine event for a device event, positions still in window pixels; none for the
+    // events the engine drops (key releases, the middle button, the wheel, double clicks,
+    // joystick, log and user events).
+    static std::optional<TInputEvent> Translate(const irr::SEvent& event);
 };
 } // namespace Zell::Internal

@@ -1,6 +1,8 @@
 #include "app/StringUtils.h"
 
 #include <cstring>
+#include <iterator>
+#include <utf8.h>
 
 namespace Zell
 {
@@ -140,5 +142,18 @@ void SplitWords(const std::string& text, std::vector<std::string>& words)
 bool IsNullOrEmpty(const std::string* text)
 {
     return text == nullptr || text->empty();
+}
+std::wstring Utf8ToWide(const std::string& utf8Text)
+{
+    std::wstring wide;
+    try
+    {
+        utf8::utf8to32(utf8Text.begin(), utf8Text.end(), std::back_inserter(wide));
+    }
+    catch (const utf8::exception&)
+    {
+        wide.assign(utf8Text.begin(), utf8Text.end());
+    }
+    return wide;
 }
 } // namespace Zell

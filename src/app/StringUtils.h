@@ -29,5 +29,8 @@ void SplitWords(const std::string& text, std::vector<std::string>& words);
 
 std::string TrimAscii(const std::string& text);
 
+// UTF-8 as the rendering library's wide text; a text that is not UTF-8 is taken byte by byte.
+std::wstring Utf8ToWide(const std::string& utf8Text);
+
 bool IsNullOrEmpty(const std::string* text);
 } // namespace Zell

@@ -1,10 +1,11 @@
 #include "platform/CX11Display.h"
 
-#include <irrlicht.h>
+#include "platform/CX11ErrorTrap.h"
+#include "platform/X11GameWindow.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
-
+#include <irrlicht.h>
 #include <memory>
 
 namespace Zell::Platform
@@ -15,11 +16,6 @@ struct TDisplayCloser
 {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
-
-int IgnoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
 } // namespace
 
 TSize2u CX11Display::GetDesktopSize()
@@ -39,42 +35,32 @@ TWindowState CX11Display::GetWindowState(irr::IrrlichtDevice& device)
 
 void CX11Display::KeepDisplayAwake(irr::IrrlichtDevice& device)
 {
-    irr::video::IVideoDriver* driver = device.getVideoDriver();
-    if (driver == nullptr || driver->getDriverType() != irr::video::EDT_OPENGL)
+    TX11GameWindow game;
+    if (!GetX11GameWindow(device, game))
         return;
-    auto* display = static_cast<Display*>(driver->getExposedVideoData().OpenGLLinux.X11Display);
-    if (display == nullptr)
-        return;
-    XResetScreenSaver(display);
-    XFlush(display);
+    XResetScreenSaver(game.display);
+    XFlush(game.display);
 }
 
 void CX11Display::EnableVsync(irr::IrrlichtDevice& device)
 {
     // Asking Irrlicht for vsync at creation ends the process on some GLX servers; a failing
     // swap-interval call here only means "no vsync".
-    irr::video::IVideoDriver* driver = device.getVideoDriver();
-    if (driver == nullptr || driver->getDriverType() != irr::video::EDT_OPENGL)
-        return;
-    auto* display = static_cast<Display*>(driver->getExposedVideoData().OpenGLLinux.X11Display);
-    const GLXDrawable window = driver->getExposedVideoData().OpenGLLinux.X11Window;
-    if (display == nullptr || window == 0)
+    TX11GameWindow game;
+    if (!GetX11GameWindow(device, game))
         return;
 
     using SwapIntervalExt = void (*)(Display*, GLXDrawable, int);
     using SwapIntervalMesa = int (*)(unsigned int);
-    auto swapExt = reinterpret_cast<SwapIntervalExt>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
-    auto swapMesa = reinterpret_cast<SwapIntervalMesa>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
+    auto swapExt =
+        reinterpret_cast<SwapIntervalExt>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
+    auto swapMesa =
+        reinterpret_cast<SwapIntervalMesa>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
 
-    XSync(display, False);
-    auto previous = XSetErrorHandler(IgnoreXError);
+    CX11ErrorTrap trap(game.display);
     if (swapExt != nullptr)
-        swapExt(display, window, 1);
+        swapExt(game.display, game.window, 1);
     else if (swapMesa != nullptr)
         swapMesa(1);
-    XSync(display, False);
-    XSetErrorHandler(previous);
 }
 } // namespace Zell::Platform

@@ -1,6 +1,8 @@
 #include "platform/TPlatformServices.h"
 
-#include "platform/CStderrMessageBox.h"
+#include "platform/CGameWindowMessageBox.h"
+#include "platform/CLinuxDesktopServices.h"
+#include "platform/CRestartHandOver.h"
 #include "platform/CSystemClock.h"
 #include "platform/CTerminalConsole.h"
 #include "platform/CX11Display.h"
@@ -12,8 +14,10 @@ TPlatformServices TPlatformServices::CreateDefault()
     TPlatformServices services;
     services.clock = std::make_shared<CSystemClock>();
     services.display = std::make_shared<CX11Display>();
-    services.messageBox = std::make_shared<CStderrMessageBox>();
+    services.messageBox = std::make_shared<CGameWindowMessageBox>();
     services.console = std::make_shared<CTerminalConsole>();
+    services.desktop = std::make_shared<CLinuxDesktopServices>();
+    services.restart = std::make_shared<CRestartHandOver>();
     return services;
 }
 } // namespace Zell::Platform

@@ -2,11 +2,12 @@
 
 #include "platform/IClock.h"
 #include "platform/IConsole.h"
+#include "platform/IDesktopServices.h"
 #include "platform/IDisplay.h"
 #include "platform/IMessageBox.h"
+#include "platform/IRestartHandOver.h"
 
 #include <EDriverTypes.h>
-
 #include <memory>
 
 namespace Zell::Platform
@@ -18,6 +19,8 @@ struct TPlatformServices
     std::shared_ptr<IDisplay> display;
     std::shared_ptr<IMessageBox> messageBox;
     std::shared_ptr<IConsole> console;
+    std::shared_ptr<IDesktopServices> desktop;
+    std::shared_ptr<IRestartHandOver> restart;
     irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_OPENGL;
 
     static TPlatformServices CreateDefault();

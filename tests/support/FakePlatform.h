@@ -2,8 +2,10 @@
 
 #include "platform/IClock.h"
 #include "platform/IConsole.h"
+#include "platform/IDesktopServices.h"
 #include "platform/IDisplay.h"
 #include "platform/IMessageBox.h"
+#include "platform/IRestartHandOver.h"
 #include "platform/TPlatformServices.h"
 
 #include <memory>
@@ -47,7 +49,73 @@ class FakeMessageBox : public Zell::Platform::IMessageBox
 {
   public:
     void Show(const std::string& text, const std::string& caption) override { shown.emplace_back(text, caption); }
+    void AttachDevice(irr::IrrlichtDevice* attached) override { device = attached; }
+
     std::vector<std::pair<std::string, std::string>> shown;
+    irr::IrrlichtDevice* device = nullptr;
+};
+
+// Records what the game asks of the desktop.
+class FakeDesktopServices : public Zell::Platform::IDesktopServices
+{
+  public:
+    std::string GetDocumentsFolder() override { return documentsFolder; }
+    bool OpenWebAddress(const std::string& address) override
+    {
+        openedAddresses.push_back(address);
+        return opensAddresses;
+    }
+    void SetSystemCursor(irr::IrrlichtDevice&, Zell::Platform::ESystemCursor cursor) override
+    {
+        cursors.push_back(cursor);
+    }
+    bool SetWallpaper(const std::string& pictureFile) override
+    {
+        wallpapers.push_back(pictureFile);
+        return settingsAvailable;
+    }
+    bool RunShellInstall(const std::string& file) override
+    {
+        installed.push_back(file);
+        return hasInstallAction;
+    }
+    void FreezeCursor(irr::IrrlichtDevice&) override { frozen = true; }
+    bool RestoreCursorClip(irr::IrrlichtDevice&) override
+    {
+        const bool wasFrozen = frozen;
+        frozen = false;
+        return wasFrozen;
+    }
+    void SetupMainWindow(irr::IrrlichtDevice&) override { ++mainWindowSetups; }
+
+    std::string documentsFolder = "/home/player/Documents";
+    bool opensAddresses = true;
+    bool settingsAvailable = true;
+    bool hasInstallAction = false;
+    bool frozen = false;
+    int mainWindowSetups = 0;
+    std::vector<std::string> openedAddresses;
+    std::vector<Zell::Platform::ESystemCursor> cursors;
+    std::vector<std::string> wallpapers;
+    std::vector<std::string> installed;
+};
+
+// Records the relaunch instead of starting a process or ending this one.
+class FakeRestartHandOver : public Zell::Platform::IRestartHandOver
+{
+  public:
+    bool RestartProcess(const std::string& lockPath) override
+    {
+        lockPaths.push_back(lockPath);
+        return starts;
+    }
+    void ReleaseRestartMutex() override { ++releases; }
+    void EndProcess(int exitCode) override { endedWith.push_back(exitCode); }
+
+    bool starts = true;
+    int releases = 0;
+    std::vector<std::string> lockPaths;
+    std::vector<int> endedWith;
 };
 
 // Records what a log console would print.
@@ -70,6 +138,8 @@ struct FakePlatform
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
     std::shared_ptr<FakeMessageBox> messageBox = std::make_shared<FakeMessageBox>();
     std::shared_ptr<FakeConsole> console = std::make_shared<FakeConsole>();
+    std::shared_ptr<FakeDesktopServices> desktop = std::make_shared<FakeDesktopServices>();
+    std::shared_ptr<FakeRestartHandOver> restart = std::make_shared<FakeRestartHandOver>();
 
     // The null driver unless a test draws for real (OpenGL under Xvfb).
     irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_NULL;
@@ -82,6 +152,8 @@ struct FakePlatform
         services.display = display;
         services.messageBox = messageBox;
         services.console = console;
+        services.desktop = desktop;
+        services.restart = restart;
         services.driverType = driverType;
         return services;
     }

@@ -1,0 +1,130 @@
+// The desktop services the game uses, over the platform's desktop layer.
+#include "app/CApplication.h"
+#include "app/StringUtils.h"
+
+#include <boost/filesystem.hpp>
+#include <fstream>
+#include <irrlicht.h>
+
+namespace Zell
+{
+namespace
+{
+constexpr const char* WALLPAPER_FILE = "wallpaper.bmp";
+// The driver picks its image writer by the extension, so the file being written keeps ".bmp".
+constexpr const char* WALLPAPER_PART_FILE = "wallpaper.part.bmp";
+
+// Writes the image beside the target and renames it over the target, so that a failed write
+// leaves the old file whole.
+bool WriteImageFile(irr::video::IVideoDriver& driver, irr::video::IImage& image, const std::string& part,
+                    const std::string& target)
+{
+    boost::system::error_code error;
+    bool written = driver.writeImageToFile(&image, part.c_str());
+    if (written)
+    {
+        boost::filesystem::rename(part, target, error);
+        written = !error;
+    }
+    if (!written)
+        boost::filesystem::remove(part, error);
+    return written;
+}
+} // namespace
+
+std::string CApplication::GetMyDocumentsPath()
+{
+    return m_Platform.desktop->GetDocumentsFolder();
+}
+
+std::string CApplication::ReadWebAddress(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string word;
+    if (!(file >> word))
+        return std::string();
+    word = TrimAscii(word);
+    return StartsWith(word, "http://") || StartsWith(word, "https://") ? word : std::string();
+}
+
+void CApplication::OpenUrlFromFile(const std::string& path)
+{
+    const std::string address = ReadWebAddress(path);
+    if (address.empty())
+        return;
+    // The game gives way to the browser only when a handler was started.
+    if (m_Platform.desktop->OpenWebAddress(address) && m_Device != nullptr)
+        m_Device->minimizeWindow();
+}
+
+Platform::ESystemCursor CApplication::SystemCursorFor(const std::string& name, bool customCursor)
+{
+    using Platform::ESystemCursor;
+    if (name.empty())
+        return customCursor ? ESystemCursor::NONE : ESystemCursor::ARROW;
+    if (name == "arrow")
+        return ESystemCursor::ARROW;
+    if (StartsWith(name, "arrow_"))
+        return ESystemCursor::UP_ARROW;
+    if (name == "zoom")
+        return ESystemCursor::HELP;
+    if (name == "gears" || name == "hand")
+        return ESystemCursor::HAND;
+    return ESystemCursor::NONE;
+}
+
+void CApplication::SetSystemCursor(const std::string& name)
+{
+    if (m_Device != nullptr)
+        m_Platform.desktop->SetSystemCursor(*m_Device, SystemCursorFor(name, m_Config.customcursor));
+}
+
+void CApplication::SetDesktopWallpaperImage(irr::video::IImage& picture)
+{
+    if (m_Driver == nullptr)
+        return;
+    const std::string folder = GetUserDataPath();
+    const std::string target = folder + "/" + WALLPAPER_FILE;
+    if (!WriteImageFile(*m_Driver, picture, folder + "/" + WALLPAPER_PART_FILE, target))
+    {
+        Log().BeginError() << "SetDesktopWallpaper: can not write " << target;
+        return;
+    }
+    if (!m_Platform.desktop->SetWallpaper(target))
+        ShowSystemMessageBox("I can not change desktop settings.", "ZarorIvidede");
+}
+
+void CApplication::RunShellInstall(const std::string& path)
+{
+    if (!m_Platform.desktop->RunShellInstall(path))
+    {
+        Log() << "RunShellInstall: this desktop has no install action; nothing installed from " << path;
+        return;
+    }
+    if (m_Device != nullptr)
+        m_Device->minimizeWindow();
+}
+
+void CApplication::FreezeCursor()
+{
+    if (m_Device != nullptr)
+        m_Platform.desktop->FreezeCursor(*m_Device);
+}
+
+bool CApplication::RestoreCursorClip()
+{
+    return m_Device != nullptr && m_Platform.desktop->RestoreCursorClip(*m_Device);
+}
+
+void CApplication::SetupMainWindow()
+{
+    if (m_Device != nullptr)
+        m_Platform.desktop->SetupMainWindow(*m_Device);
+}
+
+void CApplication::ShowSystemMessageBox(const std::string& text, const std::string& caption)
+{
+    Log() << "Message box \"" << caption << "\": " << text;
+    m_Platform.messageBox->Show(text, caption);
+}
+} // namespace Zell
