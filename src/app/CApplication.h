@@ -213,6 +213,7 @@ class CApplication : public IApplication
     void DrawFadeOverlay();
     void RunCrossfade();
     void CreateDevice();
+    void MinimiseWindow();
     void BindTimers();
 
     // Members in declaration order; they are destroyed in reverse.

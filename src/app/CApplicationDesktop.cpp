@@ -53,8 +53,8 @@ void CApplication::OpenUrlFromFile(const std::string& path)
     if (address.empty())
         return;
     // The game gives way to the browser only when a handler was started.
-    if (m_Platform.desktop->OpenWebAddress(address) && m_Device != nullptr)
-        m_Device->minimizeWindow();
+    if (m_Platform.desktop->OpenWebAddress(address))
+        MinimiseWindow();
 }
 
 Platform::ESystemCursor CApplication::SystemCursorFor(const std::string& name, bool customCursor)
@@ -101,7 +101,13 @@ void CApplication::RunShellInstall(const std::string& path)
         Log() << "RunShellInstall: this desktop has no install action; nothing installed from " << path;
         return;
     }
-    if (m_Device != nullptr)
+    MinimiseWindow();
+}
+
+void CApplication::MinimiseWindow()
+{
+    // The null device has no window to minimise.
+    if (m_Device != nullptr && m_Driver != nullptr && m_Driver->getDriverType() != irr::video::EDT_NULL)
         m_Device->minimizeWindow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <X11/Xlib.h>
+// Xlib's own names; its header stays out of headers (its macros clash with other libraries).
+struct _XDisplay;
 
 namespace irr
 {
@@ -25,9 +26,9 @@ class CX11PointerFreeze
     bool IsFrozen() const { return m_Confine != 0; }
 
   private:
-    Display* m_Display = nullptr;
-    Window m_GameWindow = 0;
-    Window m_Confine = 0;
+    _XDisplay* m_Display = nullptr;
+    unsigned long m_GameWindow = 0;
+    unsigned long m_Confine = 0;
     // A full-screen device holds a grab that confines the pointer to its window.
     bool m_RestoreWindowGrab = false;
 };
