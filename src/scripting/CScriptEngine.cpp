@@ -25,9 +25,7 @@ CHtmlLog& Log()
 
 [[noreturn]] void ShowImportFailureAndExit()
 {
-    auto* application = static_cast<CApplication*>(g_Application);
-    if (const auto& box = application->GetPlatform().messageBox)
-        box->Show("Module import failed. Read log.", "Fatal error");
+    static_cast<CApplication*>(g_Application)->ShowSystemMessageBox("Module import failed. Read log.", "Fatal error");
     throw XProcessExit(1);
 }
 

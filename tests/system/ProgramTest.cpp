@@ -53,8 +53,14 @@ TEST_F(ProgramTest, StartupScriptThatRaisesEndsTheRunWithExitCode1)
     WriteFile(work.File("scripts/pystartup.py"), "import zell\nraise ImportError('pystartup is broken')\n");
     ChildProcess game({ZELL_AFTERMOOR_EXE}, work.Path(), {"XDG_DATA_HOME=" + home.Path()});
     ASSERT_TRUE(game.Started());
+    // The failure is shown in the game window until the player presses Return.
+    ChildProcess player({"xdotool", "search", "--sync", "--name", "^Aftermoor: Quellmark$", "windowfocus", "--sync",
+                         "%1", "key", "--window", "%1", "Return"},
+                        work.Path());
     EXPECT_EQ(game.Wait(20000), 1);
+    EXPECT_EQ(player.Wait(5000), 0);
     const std::string log = AppLog();
+    EXPECT_NE(log.find("[APP] Message box \"Fatal error\": Module import failed. Read log."), std::string::npos) << log;
     EXPECT_NE(log.find("Script error in ScriptEngine::Import " + work.Path() + "/scripts/pystartup.py"),
               std::string::npos)
         << log;
