@@ -199,7 +199,9 @@ TEST_F(ApplicationDesktopTest, ToggleFullscreenStoresTheSceneClosesTheDeviceAndE
 {
     app->Init();
     app->ApplyPendingScene("locations/hall", EApplicationSceneLayer::SCENE);
-    app->GetVideoDriver()->addTexture("t", app->GetVideoDriver()->createImage(irr::video::ECF_A8R8G8B8, {2, 2}));
+    irr::video::IImage* image = app->GetVideoDriver()->createImage(irr::video::ECF_A8R8G8B8, {2, 2});
+    app->GetVideoDriver()->addTexture("t", image);
+    image->drop();
     app->ToggleFullscreen();
     EXPECT_EQ(app->GetConfig()._restartscene, "locations/hall");
     EXPECT_EQ(platform.restart->lockPaths,

@@ -2,6 +2,7 @@
 #include "TempDir.h"
 #include "XvfbServer.h"
 #include "platform/CLinuxDesktopServices.h"
+#include "platform/DriverModules.h"
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
@@ -64,7 +65,10 @@ irr::IrrlichtDevice* CreateDevice(irr::video::E_DRIVER_TYPE driver)
     params.DriverType = driver;
     params.WindowSize = irr::core::dimension2du(320, 240);
     params.LoggingLevel = irr::ELL_NONE;
-    return irr::createDeviceEx(params);
+    irr::IrrlichtDevice* device = irr::createDeviceEx(params);
+    // Leak reports about the GL driver name its module only while it stays mapped.
+    KeepGraphicsDriverModulesLoaded();
+    return device;
 }
 } // namespace
 

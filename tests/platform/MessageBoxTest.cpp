@@ -4,6 +4,7 @@
 #include "XvfbServer.h"
 #include "platform/CGameWindowMessageBox.h"
 #include "platform/CMessageBoxOverlay.h"
+#include "platform/DriverModules.h"
 
 #include <cstdio>
 #include <functional>
@@ -44,6 +45,8 @@ irr::IrrlichtDevice* CreateDevice(irr::video::E_DRIVER_TYPE driver, const wchar_
     params.WindowSize = irr::core::dimension2du(640, 480);
     params.LoggingLevel = irr::ELL_NONE;
     irr::IrrlichtDevice* device = irr::createDeviceEx(params);
+    // Leak reports about the GL driver name its module only while it stays mapped.
+    KeepGraphicsDriverModulesLoaded();
     if (device != nullptr)
         device->setWindowCaption(caption);
     return device;

@@ -3,18 +3,16 @@
 #include "platform/CTerminalConsole.h"
 #include "platform/UserFolders.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 using namespace Zell;
 using namespace Zell::Platform;
 
 TEST(TerminalConsole, MapsConsoleAttributesToAnsiColours)
 {
-    const std::pair<u16, const char*> cases[] = {
-        {7, "\x1b[0;37m"}, {3, "\x1b[0;36m"}, {12, "\x1b[0;91m"}, {6, "\x1b[0;33m"}, {0x72, "\x1b[0;32;47m"},
-        {15, "\x1b[0;97m"}};
+    const std::pair<u16, const char*> cases[] = {{7, "\x1b[0;37m"}, {3, "\x1b[0;36m"},       {12, "\x1b[0;91m"},
+                                                 {6, "\x1b[0;33m"}, {0x72, "\x1b[0;32;47m"}, {15, "\x1b[0;97m"}};
     for (const auto& [attribute, escape] : cases)
         EXPECT_EQ(CTerminalConsole::EscapeFor(attribute), escape) << attribute;
 }
