@@ -60,7 +60,8 @@ CApplication::~CApplication()
     // Stopping all sounds and releasing the sound kit follow, with sound.
     m_Fonts.Clear();
     m_Quit = true;
-    m_Platform.messageBox->AttachDevice(nullptr);
+    if (m_Platform.messageBox)
+        m_Platform.messageBox->AttachDevice(nullptr);
     for (std::size_t layer = 0; layer < SCENE_LAYER_COUNT; ++layer)
         RemoveLayerScene(LayerFromIndex(layer));
     m_Device = nullptr;

@@ -34,7 +34,7 @@ bool WriteImageFile(irr::video::IVideoDriver& driver, irr::video::IImage& image,
 
 std::string CApplication::GetMyDocumentsPath()
 {
-    return m_Platform.desktop->GetDocumentsFolder();
+    return m_Platform.desktop ? m_Platform.desktop->GetDocumentsFolder() : std::string();
 }
 
 std::string CApplication::ReadWebAddress(const std::string& path)
@@ -50,7 +50,7 @@ std::string CApplication::ReadWebAddress(const std::string& path)
 void CApplication::OpenUrlFromFile(const std::string& path)
 {
     const std::string address = ReadWebAddress(path);
-    if (address.empty())
+    if (address.empty() || !m_Platform.desktop)
         return;
     // The game gives way to the browser only when a handler was started.
     if (m_Platform.desktop->OpenWebAddress(address))
@@ -75,7 +75,7 @@ Platform::ESystemCursor CApplication::SystemCursorFor(const std::string& name, b
 
 void CApplication::SetSystemCursor(const std::string& name)
 {
-    if (m_Device != nullptr)
+    if (m_Device != nullptr && m_Platform.desktop)
         m_Platform.desktop->SetSystemCursor(*m_Device, SystemCursorFor(name, m_Config.customcursor));
 }
 
@@ -90,13 +90,13 @@ void CApplication::SetDesktopWallpaperImage(irr::video::IImage& picture)
         Log().BeginError() << "SetDesktopWallpaper: can not write " << target;
         return;
     }
-    if (!m_Platform.desktop->SetWallpaper(target))
+    if (!m_Platform.desktop || !m_Platform.desktop->SetWallpaper(target))
         ShowSystemMessageBox("I can not change desktop settings.", "ZarorIvidede");
 }
 
 void CApplication::RunShellInstall(const std::string& path)
 {
-    if (!m_Platform.desktop->RunShellInstall(path))
+    if (!m_Platform.desktop || !m_Platform.desktop->RunShellInstall(path))
     {
         Log() << "RunShellInstall: this desktop has no install action; nothing installed from " << path;
         return;
@@ -113,24 +113,25 @@ void CApplication::MinimiseWindow()
 
 void CApplication::FreezeCursor()
 {
-    if (m_Device != nullptr)
+    if (m_Device != nullptr && m_Platform.desktop)
         m_Platform.desktop->FreezeCursor(*m_Device);
 }
 
 bool CApplication::RestoreCursorClip()
 {
-    return m_Device != nullptr && m_Platform.desktop->RestoreCursorClip(*m_Device);
+    return m_Device != nullptr && m_Platform.desktop && m_Platform.desktop->RestoreCursorClip(*m_Device);
 }
 
 void CApplication::SetupMainWindow()
 {
-    if (m_Device != nullptr)
+    if (m_Device != nullptr && m_Platform.desktop)
         m_Platform.desktop->SetupMainWindow(*m_Device);
 }
 
 void CApplication::ShowSystemMessageBox(const std::string& text, const std::string& caption)
 {
     Log() << "Message box \"" << caption << "\": " << text;
-    m_Platform.messageBox->Show(text, caption);
+    if (m_Platform.messageBox)
+        m_Platform.messageBox->Show(text, caption);
 }
 } // namespace Zell

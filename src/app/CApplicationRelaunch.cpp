@@ -10,7 +10,8 @@ namespace Zell
 void CApplication::ReleaseDevice()
 {
     // Stopping all sounds and releasing the sound kit come first here, with sound.
-    m_Platform.messageBox->AttachDevice(nullptr);
+    if (m_Platform.messageBox)
+        m_Platform.messageBox->AttachDevice(nullptr);
     if (m_Driver != nullptr)
         m_Driver->removeAllTextures();
     if (m_Device != nullptr)
@@ -25,7 +26,7 @@ void CApplication::ToggleFullscreen()
     // Saving the configuration file (configuration) and the current saved game (saved games)
     // come here.
     ReleaseDevice();
-    if (m_Platform.restart->RestartProcess(Platform::RestartLockPath(GetUserDataPath())))
+    if (m_Platform.restart && m_Platform.restart->RestartProcess(Platform::RestartLockPath(GetUserDataPath())))
     {
         // The new process waits until this one has gone, which releases the lock.
         m_Platform.restart->EndProcess(0);
@@ -47,6 +48,7 @@ void CApplication::ShowResolutionMessage()
 
 void CApplication::ReleaseRestartMutex()
 {
-    m_Platform.restart->ReleaseRestartMutex();
+    if (m_Platform.restart)
+        m_Platform.restart->ReleaseRestartMutex();
 }
 } // namespace Zell

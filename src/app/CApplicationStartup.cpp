@@ -107,7 +107,8 @@ void CApplication::Init()
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_16_BIT, false);
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_32_BIT, true);
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
-    m_Platform.messageBox->AttachDevice(m_Device);
+    if (m_Platform.messageBox)
+        m_Platform.messageBox->AttachDevice(m_Device);
 
     SetupMainWindow();
     if (m_Config.customcursor)

@@ -6,9 +6,7 @@
 
 namespace Zell::Internal
 {
-void CCrossfadeState_FADEOUT::Enter(CApplication&)
-{
-}
+void CCrossfadeState_FADEOUT::Enter(CApplication&) {}
 
 void CCrossfadeState_FADEOUT::Exit(CApplication& owner)
 {
@@ -34,9 +32,7 @@ bool CCrossfadeState_FADEOUT::Update(CApplication& owner)
     return true;
 }
 
-void CCrossfadeState_FADEIN::Enter(CApplication&)
-{
-}
+void CCrossfadeState_FADEIN::Enter(CApplication&) {}
 
 void CCrossfadeState_FADEIN::Exit(CApplication& owner)
 {

@@ -2,12 +2,11 @@
 
 #include "platform/IConsole.h"
 
-#include <utf8.h>
-
 #include <ctime>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utf8.h>
 
 namespace Zell
 {
@@ -155,8 +154,7 @@ CHtmlLog& CHtmlLog::operator<<(const std::wstring& text)
     for (wchar_t c : text)
     {
         const auto codePoint = static_cast<utf8::uint32_t>(c);
-        utf8::append(utf8::internal::is_code_point_valid(codePoint) ? codePoint : 0xfffdu,
-                     std::back_inserter(utf8));
+        utf8::append(utf8::internal::is_code_point_valid(codePoint) ? codePoint : 0xfffdu, std::back_inserter(utf8));
     }
     return WritePiece(utf8);
 }

@@ -13,6 +13,7 @@
 namespace Zell::Platform
 {
 // What the application needs from the machine it runs on; tests swap single services for fakes.
+// A service left empty is not used.
 struct TPlatformServices
 {
     std::shared_ptr<IClock> clock;
