@@ -23,8 +23,8 @@ void CApplication::ToggleFullscreen()
     Log() << "F10 Toggle Fullscreen";
     const IScene* scene = GetLayerScene(EApplicationSceneLayer::SCENE);
     m_Config._restartscene = scene != nullptr ? scene->GetName() : std::string();
-    // Saving the configuration file (configuration) and the current saved game (saved games)
-    // come here.
+    m_Config.Save();
+    // Saving the current saved game comes here, with the saved games.
     ReleaseDevice();
     if (m_Platform.restart && m_Platform.restart->RestartProcess(Platform::RestartLockPath(GetUserDataPath())))
     {

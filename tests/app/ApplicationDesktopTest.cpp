@@ -89,8 +89,8 @@ TEST_F(ApplicationDesktopTest, InitSetsUpTheWindowAndHidesTheSystemCursor)
 
     app.reset();
     EXPECT_EQ(platform.messageBox->device, nullptr);
+    WriteConfig("customcursor=\"False\"");
     SetUp();
-    app->GetConfig().customcursor = false;
     platform.desktop->cursors.clear();
     app->Init();
     EXPECT_TRUE(platform.desktop->cursors.empty());
@@ -111,7 +111,7 @@ TEST_F(ApplicationDesktopTest, DrawCursorSelectsTheSystemCursorUnlessInputIsLock
 TEST_F(ApplicationDesktopTest, CustomCursorHidesTheSystemOneOnlyOverTheRunningWindow)
 {
     platform.display->desktop = {1920, 1080};
-    app->GetConfig().fullscreen = false;
+    WriteConfig("fullscreen=\"False\"");
     app->Init();
     irr::gui::ICursorControl* pointer = app->GetDevice()->getCursorControl();
     struct Case
@@ -204,6 +204,7 @@ TEST_F(ApplicationDesktopTest, ToggleFullscreenStoresTheSceneClosesTheDeviceAndE
     image->drop();
     app->ToggleFullscreen();
     EXPECT_EQ(app->GetConfig()._restartscene, "locations/hall");
+    EXPECT_NE(ReadFile(UserFolder() + "/Aftermoor-2.ini").find("_restartscene=\"locations/hall\""), std::string::npos);
     EXPECT_EQ(platform.restart->lockPaths,
               std::vector<std::string>{UserFolder() + "/ZELL_RESTART_10609208ece146c9a9eb0defc17f9672"});
     EXPECT_EQ(platform.restart->endedWith, std::vector<int>{0});
@@ -232,7 +233,7 @@ TEST_F(ApplicationDesktopTest, FailedRelaunchIsAnErrorAndTheLoopEnds)
 TEST_F(ApplicationDesktopTest, ResolutionMessageOnlyOnceAndOnlyForASmallDesktop)
 {
     platform.display->desktop = {1024, 768};
-    app->GetConfig().fullscreen = false;
+    WriteConfig("fullscreen=\"False\"");
     app->Init();
     ASSERT_TRUE(app->IsDesktopTooSmall());
     app->ShowResolutionMessage();

@@ -112,8 +112,7 @@ TEST_F(ApplicationTest, MissingDataFolderHalts)
     }
     const std::string log = ReadFile(UserFolder() + "/AppLog.html");
     EXPECT_NE(log.find("[APP] Set base directory: " + home.File("no-such-data")), std::string::npos);
-    EXPECT_NE(log.find("<div class='e'>[ERROR] Base directory does not exist. HALTING.</div></PRE>"),
-              std::string::npos)
+    EXPECT_NE(log.find("<div class='e'>[ERROR] Base directory does not exist. HALTING.</div></PRE>"), std::string::npos)
         << log;
 }
 
@@ -125,14 +124,13 @@ TEST_F(ApplicationTest, GameplayIsActiveOnlyForPlayableMainScenes)
         int mainType; // -1: no main scene
         bool expected;
     };
-    const Case cases[] = {{false, -1, true}, {true, -1, false}, {false, 0, true}, {false, 1, false},
+    const Case cases[] = {{false, -1, true}, {true, -1, false}, {false, 0, true},  {false, 1, false},
                           {false, 2, true},  {false, 3, true},  {false, 6, false}, {true, 0, false}};
     for (const Case& c : cases)
     {
         TestApplication app(platform);
-        app.factory = [&](const std::string& name, EApplicationSceneLayer layer) -> IScene* {
-            return new FakeScene(name, layer, static_cast<SceneType>(c.mainType < 0 ? 0 : c.mainType));
-        };
+        app.factory = [&](const std::string& name, EApplicationSceneLayer layer) -> IScene*
+        { return new FakeScene(name, layer, static_cast<SceneType>(c.mainType < 0 ? 0 : c.mainType)); };
         if (c.popup)
             app.ApplyPendingScene("box", EApplicationSceneLayer::POPUPS);
         if (c.mainType >= 0)

@@ -3,7 +3,6 @@
 #include "app/CHtmlLog.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 
 using namespace Zell;
@@ -22,7 +21,7 @@ const std::string HEADER = "<HTML><HEAD><STYLE>\n"
 
 class HtmlLogTest : public ::testing::Test
 {
-protected:
+  protected:
     ZellTest::TempDir dir;
     std::string path = dir.File("AppLog.html");
 };
@@ -35,7 +34,9 @@ TEST_F(HtmlLogTest, WritesTheExactLayoutWithTwoErrors)
         log.SetTimeStampSource([] { return std::string("Fri, 10:00:00: "); });
         log.Open(path);
         log.NewLine();
-        log << "[APP] " << "Set base directory: " << "data";
+        log << "[APP] "
+            << "Set base directory: "
+            << "data";
         log.NewLine();
         log << "[APP] ";
         log.BeginError() << "first " << 42;
@@ -43,15 +44,17 @@ TEST_F(HtmlLogTest, WritesTheExactLayoutWithTwoErrors)
         log << "[APP] ";
         log.BeginError() << "second " << -7 << " " << 1.5f;
         log.NewLine();
-        log << "[APP] " << "done";
+        log << "[APP] "
+            << "done";
     }
     const std::string expected =
-        HEADER + "\nFri, 10:00:00:  [APP] Set base directory: data\n"
-                 "Fri, 10:00:00:  [APP] <a class='nav' href='#error1'>next &raquo;</a><a name='error0' />"
-                 "<div class='e'>[ERROR] first 42\n</div>"
-                 "Fri, 10:00:00:  [APP] <a class='nav' href='#error0'>&laquo; prev</a>"
-                 "<a class='nav' href='#error2'>next &raquo;</a><a name='error1' /><div class='e'>[ERROR] second -7 1.5\n"
-                 "</div>Fri, 10:00:00:  [APP] done</PRE></BODY></HTML>";
+        HEADER +
+        "\nFri, 10:00:00:  [APP] Set base directory: data\n"
+        "Fri, 10:00:00:  [APP] <a class='nav' href='#error1'>next &raquo;</a><a name='error0' />"
+        "<div class='e'>[ERROR] first 42\n</div>"
+        "Fri, 10:00:00:  [APP] <a class='nav' href='#error0'>&laquo; prev</a>"
+        "<a class='nav' href='#error2'>next &raquo;</a><a name='error1' /><div class='e'>[ERROR] second -7 1.5\n"
+        "</div>Fri, 10:00:00:  [APP] done</PRE></BODY></HTML>";
     EXPECT_EQ(ReadFile(path), expected);
 }
 
@@ -95,12 +98,13 @@ TEST_F(HtmlLogTest, ConsoleEchoesOnlyTheFirstErrorPieceInRed)
     log.Open(path);
     log.NewLine();
     log << "[APP] ";
-    log.BeginError() << "red" << "normal";
+    log.BeginError() << "red"
+                     << "normal";
     log.NewLine();
     log << "after";
 
-    std::vector<std::pair<u16, std::string>> expected = {
-        {0, "\n"}, {3, "[APP] "}, {12, "red"}, {3, "normal"}, {3, "\n"}, {3, "after"}};
+    std::vector<std::pair<u16, std::string>> expected = {{0, "\n"},     {3, "[APP] "}, {12, "red"},
+                                                         {3, "normal"}, {3, "\n"},     {3, "after"}};
     EXPECT_EQ(console.pieces, expected);
 }
 

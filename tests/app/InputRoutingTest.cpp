@@ -145,8 +145,8 @@ TEST(InputReceiver, KeepsSevenKindsAndDropsTheRest)
 TEST_F(InputRoutingTest, DeviceEventsReachTheScenesInDesignSpace)
 {
     platform.display->desktop = {1920, 1080};
-    app->GetConfig().fullscreen = true;
     app->Init();
+    ASSERT_TRUE(app->GetConfig().fullscreen);
     FakeScene& scene = Put(Layer::SCENE);
     irr::SEvent press = MouseEvent(irr::EMIE_LMOUSE_PRESSED_DOWN, 960, 540);
     EXPECT_FALSE(app->GetDevice()->getEventReceiver()->OnEvent(press));

@@ -1,7 +1,6 @@
 #include "TestApplication.h"
 
 #include <gtest/gtest.h>
-
 #include <irrlicht.h>
 
 using namespace Zell;
@@ -13,11 +12,12 @@ namespace
 // and the first scene arrives at the end of that frame.
 class MainLoopTest : public ::testing::Test, protected ApplicationFixtureBase
 {
-protected:
+  protected:
     void SetUp() override
     {
         app = std::make_unique<TestApplication>(platform);
-        app->factory = [this](const std::string& name, EApplicationSceneLayer layer) -> IScene* {
+        app->factory = [this](const std::string& name, EApplicationSceneLayer layer) -> IScene*
+        {
             auto* scene = new FakeScene(name, layer);
             scenes[layer] = scene;
             if (onCreate)
@@ -52,8 +52,10 @@ TEST_F(MainLoopTest, FirstUpdateIsCappedThenFollowsTheTickCount)
 
 TEST_F(MainLoopTest, StallGivesOneCappedUpdate)
 {
-    onCreate = [this](FakeScene& scene) {
-        scene.onUpdate = [this, &scene](u32) {
+    onCreate = [this](FakeScene& scene)
+    {
+        scene.onUpdate = [this, &scene](u32)
+        {
             if (scene.updates.size() == 2)
                 platform.clock->now += 2000;
         };
@@ -66,15 +68,18 @@ TEST_F(MainLoopTest, StallGivesOneCappedUpdate)
 TEST_F(MainLoopTest, SameMillisecondGivesNoUpdate)
 {
     int drawsWhileFrozen = -1;
-    onCreate = [&](FakeScene& scene) {
-        scene.onUpdate = [&](u32) {
+    onCreate = [&](FakeScene& scene)
+    {
+        scene.onUpdate = [&](u32)
+        {
             if (drawsWhileFrozen < 0)
             {
                 drawsWhileFrozen = 0;
                 platform.clock->extraPerSleep = static_cast<u32>(-5); // sleeping moves no time
             }
         };
-        scene.onDraw = [&] {
+        scene.onDraw = [&]
+        {
             if (drawsWhileFrozen >= 0 && ++drawsWhileFrozen == 3)
                 platform.clock->extraPerSleep = 0;
         };
@@ -87,9 +92,11 @@ TEST_F(MainLoopTest, SameMillisecondGivesNoUpdate)
 
 TEST_F(MainLoopTest, InactiveWindowStopsTheGameClockButKeepsDrawing)
 {
-    onCreate = [this](FakeScene& scene) {
+    onCreate = [this](FakeScene& scene)
+    {
         scene.onUpdate = [this](u32) { platform.display->window = {false, false, false}; };
-        scene.onDraw = [this, &scene] {
+        scene.onDraw = [this, &scene]
+        {
             if (scene.draws == 20)
                 app->Quit();
         };
@@ -103,12 +110,15 @@ TEST_F(MainLoopTest, InactiveWindowStopsTheGameClockButKeepsDrawing)
 
 TEST_F(MainLoopTest, RestoringFromMinimisedSkipsTheTimeSpentMinimised)
 {
-    onCreate = [this](FakeScene& scene) {
-        scene.onUpdate = [this, &scene](u32) {
+    onCreate = [this](FakeScene& scene)
+    {
+        scene.onUpdate = [this, &scene](u32)
+        {
             if (scene.updates.size() == 1)
                 platform.display->window = {true, false, false};
         };
-        scene.onDraw = [this, &scene] {
+        scene.onDraw = [this, &scene]
+        {
             if (scene.draws == 10)
             {
                 platform.clock->now += 60000;
@@ -123,7 +133,8 @@ TEST_F(MainLoopTest, RestoringFromMinimisedSkipsTheTimeSpentMinimised)
 
 TEST_F(MainLoopTest, DialogHoldsTheLayersBelowButAllDraw)
 {
-    onCreate = [](FakeScene& scene) {
+    onCreate = [](FakeScene& scene)
+    {
         if (scene.layer == EApplicationSceneLayer::DIALOG)
             scene.updateResult = false;
     };

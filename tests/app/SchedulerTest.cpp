@@ -2,7 +2,6 @@
 #include "app/TThrottledCall.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -28,10 +27,12 @@ TEST(Scheduler, CallsFiledWhileRunningWaitForTheNextUpdate)
 {
     CScheduler scheduler;
     std::vector<u32> ranAt;
-    scheduler.Schedule(0, [&] {
-        ranAt.push_back(scheduler.GetTime());
-        scheduler.Schedule(0, [&] { ranAt.push_back(scheduler.GetTime()); });
-    });
+    scheduler.Schedule(0,
+                       [&]
+                       {
+                           ranAt.push_back(scheduler.GetTime());
+                           scheduler.Schedule(0, [&] { ranAt.push_back(scheduler.GetTime()); });
+                       });
     scheduler.Update(0);
     ASSERT_EQ(ranAt.size(), 1u);
     scheduler.Update(0);

@@ -1,4 +1,5 @@
 #include "app/StringUtils.h"
+
 #include "app/TPathTemplate.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "app/Vec2.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <sstream>
 

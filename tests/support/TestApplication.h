@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "app/CApplication.h"
 
+#include <boost/filesystem.hpp>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,5 +65,12 @@ struct ApplicationFixtureBase
     FakePlatform platform;
 
     std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
+
+    // A configuration file of the current version with these attributes, read by the next Init.
+    void WriteConfig(const std::string& attributes) const
+    {
+        boost::filesystem::create_directories(UserFolder());
+        WriteFile(UserFolder() + "/Aftermoor-2.ini", "<Config conf_version=\"8\" " + attributes + "/>");
+    }
 };
 } // namespace ZellTest
