@@ -5,6 +5,8 @@
 #include "platform/CLockFile.h"
 #include "platform/CRestartHandOver.h"
 
+#include <algorithm>
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -60,4 +62,42 @@ TEST_F(RestartHandOverTest, RestartWithoutAnOldProcessGoesOnAtOnce)
     Zell::Platform::CLockFile probe;
     ASSERT_TRUE(probe.Open(LockPath()));
     EXPECT_TRUE(probe.TryLock());
+}
+
+TEST_F(RestartHandOverTest, SwitchesFromWindowToFullScreenAndBackIntoTheSameScene)
+{
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.IsRunning());
+    WriteFile(work.File("data/.keep"), "");
+    boost::filesystem::create_directories(home.Path() + "/Halvorn Games/Aftermoor-2");
+    WriteFile(home.Path() + "/Halvorn Games/Aftermoor-2/Aftermoor-2.ini",
+              "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+    std::vector<std::string> environment = Environment();
+    environment.push_back("ZELL_PROBE_TOGGLES=2");
+
+    // The first run ends as soon as it has started the second; the third ends the game.
+    ChildProcess first({ZELL_RELAUNCH_PROBE_EXE}, work.Path(), environment);
+    ASSERT_TRUE(first.Started());
+    EXPECT_EQ(first.Wait(20000), 0);
+    std::string report;
+    for (int waited = 0; waited < 30000; waited += 50)
+    {
+        report = FileExists(work.File("probe-report.txt")) ? ReadFile(work.File("probe-report.txt")) : "";
+        if (std::count(report.begin(), report.end(), '\n') >= 3 &&
+            ReadFile(AppLogPath()).find("</HTML>") != std::string::npos)
+            break;
+        usleep(50000);
+    }
+    EXPECT_EQ(report, "restart=0 fullscreen=0 screen=1024x768 scene=locations/probe_garden\n"
+                      "restart=1 fullscreen=1 screen=1280x1024 scene=locations/probe_garden\n"
+                      "restart=1 fullscreen=0 screen=1024x768 scene=locations/probe_garden\n");
+    const std::string log = ReadFile(AppLogPath());
+    EXPECT_NE(log.find("[APP] Change scene locations/probe_garden requested"), std::string::npos) << log;
+    EXPECT_NE(log.find("[APP] Change scene ui/inv requested"), std::string::npos) << log;
+    EXPECT_EQ(log.find("probe_logo"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    // The stored scene was used once and cleared.
+    const std::string config = ReadFile(home.Path() + "/Halvorn Games/Aftermoor-2/Aftermoor-2.ini");
+    EXPECT_EQ(config.find("_restartscene"), std::string::npos) << config;
+    EXPECT_NE(config.find("fullscreen=\"False\""), std::string::npos) << config;
 }
