@@ -1,4 +1,5 @@
 // Device events to engine events in design space, and their offer to the layers from the top down.
+#include "IrrlichtFixtures.h"
 #include "TestApplication.h"
 #include "app/CCrossfadeStates.h"
 
@@ -11,26 +12,6 @@ using namespace ZellTest;
 namespace
 {
 using Layer = EApplicationSceneLayer;
-
-irr::SEvent MouseEvent(irr::EMOUSE_INPUT_EVENT kind, irr::s32 x, irr::s32 y)
-{
-    irr::SEvent event{};
-    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = kind;
-    event.MouseInput.X = x;
-    event.MouseInput.Y = y;
-    return event;
-}
-
-irr::SEvent KeyEvent(irr::EKEY_CODE key, wchar_t character, bool pressed)
-{
-    irr::SEvent event{};
-    event.EventType = irr::EET_KEY_INPUT_EVENT;
-    event.KeyInput.Key = key;
-    event.KeyInput.Char = character;
-    event.KeyInput.PressedDown = pressed;
-    return event;
-}
 
 irr::SEvent OtherEvent(irr::EEVENT_TYPE type)
 {

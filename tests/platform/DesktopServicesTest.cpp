@@ -1,8 +1,8 @@
 // The Linux desktop services, with stand-in desktop programs on PATH and a real X server.
+#include "IrrlichtFixtures.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
 #include "platform/CLinuxDesktopServices.h"
-#include "platform/DriverModules.h"
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
@@ -59,17 +59,6 @@ class FakePrograms
     ScopedEnv m_Path;
 };
 
-irr::IrrlichtDevice* CreateDevice(irr::video::E_DRIVER_TYPE driver)
-{
-    irr::SIrrlichtCreationParameters params;
-    params.DriverType = driver;
-    params.WindowSize = irr::core::dimension2du(320, 240);
-    params.LoggingLevel = irr::ELL_NONE;
-    irr::IrrlichtDevice* device = irr::createDeviceEx(params);
-    // Leak reports about the GL driver name its module only while it stays mapped.
-    KeepGraphicsDriverModulesLoaded();
-    return device;
-}
 } // namespace
 
 TEST(DesktopServices, WebAddressGoesToXdgOpenAsOneArgument)
@@ -162,7 +151,7 @@ class DesktopServicesX11Test : public ::testing::Test
     {
         if (!xvfb.IsRunning())
             GTEST_SKIP() << "no Xvfb";
-        device = CreateDevice(irr::video::EDT_OPENGL);
+        device = CreateTestDevice(irr::video::EDT_OPENGL);
         ASSERT_NE(device, nullptr);
         const irr::video::SExposedVideoData& data = device->getVideoDriver()->getExposedVideoData();
         display = static_cast<Display*>(data.OpenGLLinux.X11Display);

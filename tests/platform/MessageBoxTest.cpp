@@ -1,10 +1,10 @@
 // The message box drawn in the game window: its layout, its closing, and a real modal run.
 #include "ChildProcess.h"
+#include "IrrlichtFixtures.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
 #include "platform/CGameWindowMessageBox.h"
 #include "platform/CMessageBoxOverlay.h"
-#include "platform/DriverModules.h"
 
 #include <cstdio>
 #include <functional>
@@ -19,45 +19,12 @@ using namespace ZellTest;
 
 namespace
 {
-irr::SEvent Key(irr::EKEY_CODE key, bool pressed)
-{
-    irr::SEvent event{};
-    event.EventType = irr::EET_KEY_INPUT_EVENT;
-    event.KeyInput.Key = key;
-    event.KeyInput.PressedDown = pressed;
-    return event;
-}
-
-irr::SEvent Mouse(irr::EMOUSE_INPUT_EVENT kind, irr::core::position2di at)
-{
-    irr::SEvent event{};
-    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = kind;
-    event.MouseInput.X = at.X;
-    event.MouseInput.Y = at.Y;
-    return event;
-}
-
-irr::IrrlichtDevice* CreateDevice(irr::video::E_DRIVER_TYPE driver, const wchar_t* caption)
-{
-    irr::SIrrlichtCreationParameters params;
-    params.DriverType = driver;
-    params.WindowSize = irr::core::dimension2du(640, 480);
-    params.LoggingLevel = irr::ELL_NONE;
-    irr::IrrlichtDevice* device = irr::createDeviceEx(params);
-    // Leak reports about the GL driver name its module only while it stays mapped.
-    KeepGraphicsDriverModulesLoaded();
-    if (device != nullptr)
-        device->setWindowCaption(caption);
-    return device;
-}
-
 class MessageBoxOverlayTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        device = CreateDevice(irr::video::EDT_NULL, L"");
+        device = CreateTestDevice(irr::video::EDT_NULL);
         ASSERT_NE(device, nullptr);
         font = device->getGUIEnvironment()->getBuiltInFont();
         ASSERT_NE(font, nullptr);
@@ -142,10 +109,10 @@ TEST_F(MessageBoxOverlayTest, ClosedByReturnEscapeOrAClickOnOk)
     for (const irr::EKEY_CODE key : {irr::KEY_RETURN, irr::KEY_ESCAPE})
     {
         CMessageBoxOverlay box = Box();
-        EXPECT_FALSE(box.OnEvent(Key(key, false)));
-        EXPECT_FALSE(box.OnEvent(Key(irr::KEY_SPACE, true)));
+        EXPECT_FALSE(box.OnEvent(KeyEvent(key, 0, false)));
+        EXPECT_FALSE(box.OnEvent(KeyEvent(irr::KEY_SPACE, 0, true)));
         EXPECT_TRUE(box.IsOpen());
-        EXPECT_TRUE(box.OnEvent(Key(key, true)));
+        EXPECT_TRUE(box.OnEvent(KeyEvent(key, 0, true)));
         EXPECT_FALSE(box.IsOpen());
     }
 
@@ -153,13 +120,13 @@ TEST_F(MessageBoxOverlayTest, ClosedByReturnEscapeOrAClickOnOk)
     const irr::core::position2di ok = box.GetOkButton().getCenter();
     const irr::core::position2di outside = box.GetBox().UpperLeftCorner + irr::core::position2di(2, 2);
     // Pressed beside the button and released on it: not a click on OK.
-    box.OnEvent(Mouse(irr::EMIE_LMOUSE_PRESSED_DOWN, outside));
-    box.OnEvent(Mouse(irr::EMIE_LMOUSE_LEFT_UP, ok));
-    box.OnEvent(Mouse(irr::EMIE_LMOUSE_PRESSED_DOWN, ok));
-    box.OnEvent(Mouse(irr::EMIE_LMOUSE_LEFT_UP, outside));
+    box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_PRESSED_DOWN, outside.X, outside.Y));
+    box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_LEFT_UP, ok.X, ok.Y));
+    box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_PRESSED_DOWN, ok.X, ok.Y));
+    box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_LEFT_UP, outside.X, outside.Y));
     EXPECT_TRUE(box.IsOpen());
-    box.OnEvent(Mouse(irr::EMIE_LMOUSE_PRESSED_DOWN, ok));
-    EXPECT_TRUE(box.OnEvent(Mouse(irr::EMIE_LMOUSE_LEFT_UP, ok)));
+    box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_PRESSED_DOWN, ok.X, ok.Y));
+    EXPECT_TRUE(box.OnEvent(MouseEvent(irr::EMIE_LMOUSE_LEFT_UP, ok.X, ok.Y)));
     EXPECT_FALSE(box.IsOpen());
     box.Draw(*device->getVideoDriver());
 }
@@ -172,7 +139,7 @@ TEST(GameWindowMessageBox, WithoutAWindowItOnlyWrites)
     {
         CGameWindowMessageBox box(errors);
         box.Show("no device yet", "Console init error");
-        irr::IrrlichtDevice* device = CreateDevice(irr::video::EDT_NULL, L"");
+        irr::IrrlichtDevice* device = CreateTestDevice(irr::video::EDT_NULL);
         box.AttachDevice(device);
         box.Show("null driver", "Caption");
         box.AttachDevice(nullptr);
@@ -192,7 +159,7 @@ TEST(GameWindowMessageBox, ModalInTheWindowUntilClosedByKeyOrButton)
     EXPECT_EQ(RunInChild(
                   []
                   {
-                      irr::IrrlichtDevice* device = CreateDevice(irr::video::EDT_OPENGL, L"Message Box Test");
+                      irr::IrrlichtDevice* device = CreateTestDevice(irr::video::EDT_OPENGL, L"Message Box Test");
                       CGameWindowMessageBox box;
                       box.AttachDevice(device);
                       box.Show("waiting", "Caption");
@@ -212,7 +179,7 @@ TEST(GameWindowMessageBox, ModalInTheWindowUntilClosedByKeyOrButton)
         const int result = RunInChild(
             [&c]
             {
-                irr::IrrlichtDevice* device = CreateDevice(irr::video::EDT_OPENGL, L"Message Box Test");
+                irr::IrrlichtDevice* device = CreateTestDevice(irr::video::EDT_OPENGL, L"Message Box Test");
                 if (device == nullptr)
                     return 3;
                 irr::gui::IGUIFont& font = *device->getGUIEnvironment()->getBuiltInFont();
