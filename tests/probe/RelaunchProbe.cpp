@@ -43,7 +43,9 @@ class CProbeApplication : public CApplication
     {
     }
 
+    // The probe has neither scripts nor fonts.
     void StartScriptEngine() override {}
+    void RegisterFonts() override {}
 
     IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override
     {
