@@ -183,6 +183,9 @@ class CApplication : public IApplication
     static std::string ReadWebAddress(const std::string& path);
     void SetSystemCursor(const std::string& name);
     static Platform::ESystemCursor SystemCursorFor(const std::string& name, bool customCursor);
+    // Loads the picture by the texture picture rules and makes it the wallpaper; nothing happens
+    // when there is no such picture.
+    void SetDesktopWallpaper(const TResourcePath& picture);
     // Writes the picture as "wallpaper.bmp" in the per-user folder and makes it the wallpaper.
     void SetDesktopWallpaperImage(irr::video::IImage& picture);
     void RunShellInstall(const std::string& path);

@@ -1,6 +1,7 @@
 // The desktop services the game uses, over the platform's desktop layer.
 #include "app/CApplication.h"
 #include "app/StringUtils.h"
+#include "graphics/PictureLoading.h"
 
 #include <boost/filesystem.hpp>
 #include <fstream>
@@ -77,6 +78,13 @@ void CApplication::SetSystemCursor(const std::string& name)
 {
     if (m_Device != nullptr && m_Platform.desktop)
         m_Platform.desktop->SetSystemCursor(*m_Device, SystemCursorFor(name, m_Config.customcursor));
+}
+
+void CApplication::SetDesktopWallpaper(const TResourcePath& picture)
+{
+    const TIrrPtr<irr::video::IImage> image = LoadTextureImage(picture);
+    if (image)
+        SetDesktopWallpaperImage(*image);
 }
 
 void CApplication::SetDesktopWallpaperImage(irr::video::IImage& picture)

@@ -151,18 +151,13 @@ void CApplication::ApplyPendingScene(const std::string& name, EApplicationSceneL
         return;
     scene->OnSceneLoad();
 
-    if (hadScene)
-    {
-        Log();
-        m_AppLog.HighlightNextPiece(SCENE_CHANGE_COLOUR);
-        m_AppLog << "Change scene " << oldName << " -> " << scene->GetName();
-    }
-    else if (layer != EApplicationSceneLayer::POPUPS)
-    {
-        Log();
-        m_AppLog.HighlightNextPiece(SCENE_CHANGE_COLOUR);
-        m_AppLog << "Change scene " << scene->GetName();
-    }
+    if (!hadScene && layer == EApplicationSceneLayer::POPUPS)
+        return;
+    // The whole line in the console's scene-change colour.
+    const u16 normalColour = m_AppLog.GetNormalColour();
+    m_AppLog.SetNormalColour(SCENE_CHANGE_COLOUR);
+    Log() << "Change scene " + (hadScene ? oldName + " -> " : std::string()) + scene->GetName();
+    m_AppLog.SetNormalColour(normalColour);
 }
 
 void CApplication::RemoveLayerScene(EApplicationSceneLayer layer)

@@ -1,5 +1,6 @@
 // The application's desktop services and its full-screen relaunch, against recording fakes.
 #include "TestApplication.h"
+#include "resources/CFileSystemResourcePack.h"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
@@ -159,6 +160,25 @@ TEST_F(ApplicationDesktopTest, WallpaperIsWrittenAsBitmapAndHandedToTheDesktop)
     EXPECT_EQ(platform.messageBox->shown[0].first, "I can not change desktop settings.");
     EXPECT_EQ(platform.messageBox->shown[0].second, "ZarorIvidede");
     EXPECT_NE(AppLog().find("Message box \"ZarorIvidede\": I can not change desktop settings."), std::string::npos);
+}
+
+TEST_F(ApplicationDesktopTest, WallpaperPictureComesThroughThePackOrNothingHappens)
+{
+    TempDir data;
+    app->resourcePack = std::make_unique<Internal::CFileSystemResourcePack>(data.Path());
+    app->Init();
+    irr::video::IImage* picture =
+        app->GetVideoDriver()->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(4, 4));
+    boost::filesystem::create_directories(data.File("wallpapers"));
+    ASSERT_TRUE(app->GetVideoDriver()->writeImageToFile(picture, data.File("wallpapers/lake.png").c_str()));
+    picture->drop();
+
+    app->SetDesktopWallpaper("wallpapers/missing");
+    EXPECT_TRUE(platform.desktop->wallpapers.empty());
+    EXPECT_FALSE(FileExists(UserFolder() + "/wallpaper.bmp"));
+    app->SetDesktopWallpaper("Wallpapers/Lake");
+    EXPECT_EQ(platform.desktop->wallpapers, std::vector<std::string>{UserFolder() + "/wallpaper.bmp"});
+    EXPECT_EQ(ReadFile(UserFolder() + "/wallpaper.bmp").substr(0, 2), "BM");
 }
 
 TEST_F(ApplicationDesktopTest, WallpaperThatCannotBeWrittenTouchesNoDesktopSetting)

@@ -120,6 +120,10 @@ class LayerTimelineTest : public ::testing::Test, protected ApplicationFixtureBa
     // Last, so that its scenes go before what their hooks use.
     std::unique_ptr<TestApplication> app;
 };
+
+class SceneChangeLogTest : public ::testing::Test, protected ApplicationFixtureBase
+{
+};
 } // namespace
 
 TEST_F(LayerTimelineTest, FirstSceneAppearsAtOnceThenFadesIn)
@@ -306,6 +310,26 @@ TEST_F(LayerTimelineTest, NextSceneAskedForDuringLoadOpensTheHeadUpSceneForLocat
         EXPECT_EQ(On(Layer::UI), c.opensHeadUp ? "ui/inv" : "-");
         EXPECT_EQ(On(Layer::POPUPS), "-");
     }
+}
+
+TEST_F(SceneChangeLogTest, SceneChangeLineIsGreenOnWhiteInTheConsole)
+{
+    TestApplication app(platform, "--console");
+    app.factory = [](const std::string& name, Layer layer) -> IScene* { return new FakeScene(name, layer); };
+    app.ApplyPendingScene("misc/2logo", Layer::SCENE);
+    app.ApplyPendingScene("locations/hall", Layer::SCENE);
+    app.Log() << "next";
+    std::vector<std::pair<u16, std::string>> line;
+    for (const auto& piece : platform.console->pieces)
+        if (piece.first == 0x72)
+            line.push_back(piece);
+    EXPECT_EQ(line, (std::vector<std::pair<u16, std::string>>{{0x72, "[APP] "},
+                                                              {0x72, "Change scene misc/2logo"},
+                                                              {0x72, "\n"},
+                                                              {0x72, "[APP] "},
+                                                              {0x72, "Change scene misc/2logo -> locations/hall"},
+                                                              {0x72, "\n"}}));
+    EXPECT_EQ(platform.console->pieces.back(), (std::pair<u16, std::string>{CHtmlLog::COLOUR_GREY, "next"}));
 }
 
 TEST_F(LayerTimelineTest, FindsScenesByTheirIdentifierFromTheBottomLayer)
