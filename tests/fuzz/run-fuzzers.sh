@@ -28,3 +28,5 @@ run() {
 
 run ArchiveFuzzer archive
 run XmlReaderFuzzer xml
+run DdsLoaderFuzzer dds
+run FontParserFuzzer fnt
