@@ -1,5 +1,6 @@
 // The main loop: Run, Update and the frame.
 #include "app/CApplication.h"
+#include "graphics/CCursorInfo.h"
 #include "scenes/IScene.h"
 
 #include <irrlicht.h>
@@ -190,9 +191,18 @@ void CApplication::DrawCursor(const std::string& cursorName)
 {
     if (GetGameTime() < m_InputLockEnd)
         return;
-    // With customcursor on, the name is first looked up in the cursor table here, with the
-    // cursors: a cursor found there gets SelectCursorForCustomDrawing and its sprite drawn at the
-    // mouse position. A name without a custom cursor gets the system cursor of that name.
+    if (m_Config.customcursor)
+    {
+        CStorageSet::CursorMap& cursors = m_Storages.GetCursors();
+        const auto found = cursors.find(cursorName);
+        // A cursor whose picture is not stored counts as missing.
+        if (found != cursors.end() && found->second && found->second->GetSprite())
+        {
+            if (SelectCursorForCustomDrawing())
+                found->second->Draw(m_MousePosition);
+            return;
+        }
+    }
     SetSystemCursor(cursorName);
 }
 

@@ -213,3 +213,36 @@ TEST_F(PixelTest, LineOfTextWithMarkupAndShadow)
     ExpectColour(128, 104, {128, 128, 128}, "the space");
     ExpectColour(154, 104, {254, 254, 254});
 }
+
+TEST_F(PixelTest, FrameDrawsTheCustomCursorAtTheMouse)
+{
+    app->resourcePack.reset();
+    app->SetBaseDirectory(ZELL_SAMPLE_DIR "/data");
+    TInputEvent move;
+    move.kind = TInputEvent::MOUSE_MOVE;
+    move.x = 300;
+    move.y = 200;
+    app->OnInput(move);
+    irr::gui::ICursorControl* pointer = app->GetDevice()->getCursorControl();
+    pointer->setPosition(300, 200);
+    ASSERT_EQ(pointer->getPosition(), irr::core::position2di(300, 200));
+
+    const irr::video::SColor grey(255, 90, 90, 90);
+    Frame(grey, [&] { app->DrawCursor("arrow"); });
+    // The arrow's hotspot (1, 1) sits on the mouse; its body is light, its outline dark.
+    ExpectColour(299 + 5, 199 + 15, {250, 245, 230}, "inside the arrow", 12);
+    EXPECT_LT(At(299 + 1, 199 + 13).r, 60) << "the outline";
+    ExpectColour(299 + 28, 199 + 5, {90, 90, 90}, "beside the arrow");
+
+    Frame(grey, [&] { app->DrawCursor("no such cursor"); });
+    ExpectColour(299 + 5, 199 + 15, {90, 90, 90}, "a name without a custom cursor draws none");
+
+    pointer->setPosition(1100, 900);
+    Frame(grey, [&] { app->DrawCursor("arrow"); });
+    ExpectColour(299 + 5, 199 + 15, {90, 90, 90}, "the pointer is outside the window");
+
+    pointer->setPosition(300, 200);
+    app->SetInputLockEnd(app->GetGameTime() + 1000);
+    Frame(grey, [&] { app->DrawCursor("arrow"); });
+    ExpectColour(299 + 5, 199 + 15, {90, 90, 90}, "input is locked");
+}

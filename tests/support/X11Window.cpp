@@ -99,4 +99,22 @@ void X11Window::RequestClose()
     XSendEvent(display, m_Window, False, NoEventMask, &event);
     XSync(display, False);
 }
+
+long ReadScreenPixel(int x, int y)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return -1;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    long colour = -1;
+    if (image != nullptr)
+    {
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        colour = static_cast<long>((pixel & image->red_mask) >> 16 << 16 | (pixel & image->green_mask) >> 8 << 8 |
+                                   (pixel & image->blue_mask));
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return colour;
+}
 } // namespace ZellTest

@@ -7,7 +7,7 @@ namespace ZellTest
 // Finds a top-level window by its title on $DISPLAY and talks to it as a window manager would.
 class X11Window
 {
-public:
+  public:
     // Waits up to timeoutMs for a window with that title.
     X11Window(const std::string& title, int timeoutMs);
     X11Window(const X11Window&) = delete;
@@ -21,8 +21,11 @@ public:
     void RequestClose();
     bool IsMapped() const;
 
-private:
+  private:
     void* m_Display = nullptr;
     unsigned long m_Window = 0;
 };
+
+// The colour of a pixel of the screen of $DISPLAY as 0xRRGGBB, or -1 when it cannot be read.
+long ReadScreenPixel(int x, int y);
 } // namespace ZellTest
