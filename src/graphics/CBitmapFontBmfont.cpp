@@ -140,8 +140,20 @@ void CBitmapFontBmfont::Load(CBitmapFont& font, const TResourcePath& path)
 {
     if (g_Application == nullptr)
         return;
-    if (const IResourcePack* pack = g_Application->GetResourcePack())
-        Parse(font, pack->GetResource(path));
+    try
+    {
+        if (const IResourcePack* pack = g_Application->GetResourcePack())
+            Parse(font, pack->GetResource(path));
+    }
+    catch (const XFontLoadingError&)
+    {
+        throw;
+    }
+    catch (const std::exception&)
+    {
+        // What was parsed before stays.
+        g_Application->Log() << "Font loading error.";
+    }
     if (font.GetSize() == 0 || font.GetGlyphCount() == 0 || font.GetPages().GetPageCount() == 0)
         g_Application->Log() << "CBitmapFontBmfont::Load"
                              << "Font id=" << path.GetPath() << " not loaded.";

@@ -61,10 +61,9 @@ irr::video::IImage* CImageLoaderNativeDDS::loadImage(irr::io::IReadFile* file) c
     }
     if (header.width == 0 || header.height == 0 || header.width > DDS_MAX_SIDE || header.height > DDS_MAX_SIDE)
         return nullptr;
-    // Only the first level is shown (textures get no mip-maps); it must be there whole. Missing
-    // smaller levels cut the chain short.
-    const TDdsLevelLayout level = GetDdsLevelLayout(header.dxtKind, header.width, header.height);
-    if (level.Bytes() > bytes.size() - DDS_HEADER_BYTES)
+    // Only the first level is shown (textures get no mip-maps), so a file whose smaller levels are missing
+    // still loads; the first level must be there whole.
+    if (CountCompleteDdsLevels(header, bytes.size() - DDS_HEADER_BYTES) == 0)
         return nullptr;
 
     TIrrPtr<irr::video::IImage> image(

@@ -74,4 +74,22 @@ u32 GetNextDdsLevelSide(u32 side)
 {
     return std::max<u32>(1, side / 2);
 }
+
+u32 CountCompleteDdsLevels(const TDdsHeader& header, u64 dataBytes)
+{
+    const u32 levels = GetDdsLevelCount(header.mipMapCount);
+    u32 width = std::min(header.width, DDS_MAX_SIDE);
+    u32 height = std::min(header.height, DDS_MAX_SIDE);
+    u32 complete = 0;
+    for (; complete < levels; ++complete)
+    {
+        const u64 bytes = GetDdsLevelLayout(header.dxtKind, width, height).Bytes();
+        if (bytes == 0 || bytes > dataBytes)
+            break;
+        dataBytes -= bytes;
+        width = GetNextDdsLevelSide(width);
+        height = GetNextDdsLevelSide(height);
+    }
+    return complete;
+}
 } // namespace Zell::Internal

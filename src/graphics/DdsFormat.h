@@ -47,4 +47,7 @@ u32 GetDdsLevelCount(u32 mipMapCount);
 TDdsLevelLayout GetDdsLevelLayout(s32 dxtKind, u32 width, u32 height);
 // The next level's side: half, at least 1.
 u32 GetNextDdsLevelSide(u32 side);
+// How many of the header's levels, largest first, the data after the header holds whole; the chain is cut
+// short at the first level that is not all there.
+u32 CountCompleteDdsLevels(const TDdsHeader& header, u64 dataBytes);
 } // namespace Zell::Internal

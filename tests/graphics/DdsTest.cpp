@@ -88,6 +88,20 @@ TEST(DdsFormatTest, LevelWalkAndRowLayout)
         height = GetNextDdsLevelSide(height);
     }
     EXPECT_EQ(sides, (std::vector<std::pair<u32, u32>>{{8, 2}, {4, 1}, {2, 1}, {1, 1}, {1, 1}}));
+
+    // 8 x 8 DXT1 levels need 32, 8, 8 and 8 bytes.
+    TDdsHeader header;
+    header.width = 8;
+    header.height = 8;
+    header.dxtKind = 1;
+    header.mipMapCount = 4;
+    const std::pair<u64, u32> complete[] = {{56, 4}, {100, 4}, {55, 3}, {40, 2}, {32, 1}, {31, 0}, {0, 0}};
+    for (const auto& [bytes, levels] : complete)
+        EXPECT_EQ(CountCompleteDdsLevels(header, bytes), levels) << bytes;
+    header.mipMapCount = 0;
+    EXPECT_EQ(CountCompleteDdsLevels(header, 56), 1u) << "mip-map count 0 is one level";
+    header.dxtKind = 6;
+    EXPECT_EQ(CountCompleteDdsLevels(header, 56), 0u) << "no level of a format that is not DXT";
 }
 
 TEST(DxtDecoderTest, Dxt1FourColourAndThreeColourModes)
