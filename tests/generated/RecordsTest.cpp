@@ -1,4 +1,5 @@
 // One table per record: an element in, the fields it gives, and what Write makes of them.
+#include "generated/MCursorInfo.h"
 #include "generated/MDependency.h"
 #include "generated/MDragDropInventoryInfo.h"
 #include "generated/MDragDropWidgetInfo.h"
@@ -296,6 +297,25 @@ TEST(Records, Texture)
     EXPECT_EQ(ReadError("<Texture file=\"a\"/>", texture), "Missing required attribute 'format' for property 'Format'");
     texture.format = 5;
     EXPECT_EQ(WriteError(texture), "Bad value for 'Format'");
+}
+
+TEST(Records, CursorInfo)
+{
+    RunCases<MCursorInfo>({
+        {"<Cursor uid=\"" + G1 + "\" id=\"arrow\" _title=\"Arrow\" img=\"" + G2 +
+             "\" hotspot=\"3;4.5\" scale=\"1;2\"/>",
+         [](const MCursorInfo& c)
+         {
+             EXPECT_EQ(c.id, "arrow");
+             EXPECT_EQ(c.img, TTextureGuid::FromString(G2));
+             EXPECT_EQ(c.hotspot, Vec2f(3, 4.5f));
+             EXPECT_EQ(c.scale, Vec2f(1, 2));
+         },
+         "<R uid=\"" + G1 + "\" id=\"arrow\" _title=\"Arrow\" img=\"" + G2 + "\" hotspot=\"3;4.5\" scale=\"1;2\"/>"},
+        // Without a scale the cursor is drawn with no size; an empty name and title are not written.
+        {"<Cursor/>", [](const MCursorInfo& c) { EXPECT_EQ(c.scale, Vec2f(0, 0)); },
+         "<R uid=\"" + ZERO + "\" img=\"" + ZERO + "\" hotspot=\"0;0\" scale=\"0;0\"/>"},
+    });
 }
 
 TEST(Records, Item)

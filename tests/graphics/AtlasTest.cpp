@@ -8,15 +8,7 @@ using namespace ZellTest;
 
 namespace
 {
-class AtlasTest : public NullDriverFixture
-{
-  protected:
-    TIrrPtr<irr::video::IImage> Picture(u32 width, u32 height)
-    {
-        return TIrrPtr<irr::video::IImage>(
-            driver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(width, height)));
-    }
-};
+using AtlasTest = NullDriverFixture;
 } // namespace
 
 TEST(TextureAtlasSizes, RoundUpToPowersOfTwo)
@@ -41,7 +33,7 @@ TEST_F(AtlasTest, PageSizesFollowThePictureAndTheMinimum)
     for (const Case& c : cases)
     {
         CTextureAtlasSet set("$font", c.minimumWidth);
-        const TIrrPtr<irr::video::IImage> picture = Picture(c.width, c.height);
+        const TIrrPtr<irr::video::IImage> picture = SolidPicture(c.width, c.height, irr::video::SColor(0));
         ASSERT_EQ(set.AddPage(picture.Get()), 0);
         ASSERT_EQ(set.GetPageCount(), 1u);
         const CTextureAtlas& page = *set.GetPage(0);
@@ -65,7 +57,7 @@ TEST_F(AtlasTest, MissingPictureAddsNoPage)
 TEST_F(AtlasTest, FinalisingTwiceCopiesOnce)
 {
     CTextureAtlasSet set("$twice", 512);
-    const TIrrPtr<irr::video::IImage> picture = Picture(16, 16);
+    const TIrrPtr<irr::video::IImage> picture = SolidPicture(16, 16, irr::video::SColor(0));
     set.AddPage(picture.Get());
     set.FinalizeAll();
     set.FinalizeAll();

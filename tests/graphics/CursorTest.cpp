@@ -5,23 +5,12 @@
 #include "graphics/SpriteMaterial.h"
 #include "resources/CStorageSet.h"
 
-#include <sstream>
-
 using namespace Zell;
 using namespace ZellTest;
 
 namespace
 {
 const char* const ARROW_TEXTURE = "0c1d2e3f-0000-4000-8000-000000000001";
-
-std::string Written(const ISerializable& record)
-{
-    pugi::xml_document document;
-    record.Write(document.append_child("Cursor"));
-    std::ostringstream text;
-    document.document_element().print(text, "", pugi::format_raw);
-    return text.str();
-}
 
 class CursorTest : public NullDriverFixture
 {
@@ -47,29 +36,6 @@ class CursorTest : public NullDriverFixture
     MemoryPack* pack = nullptr;
 };
 } // namespace
-
-TEST(CursorRecordTest, ReadsItsAttributesAndWritesThemBack)
-{
-    pugi::xml_document document;
-    document.load_string("<Cursor uid='d662dce9-6608-443b-83bc-b79330053b54' id='arrow' _title='Arrow'"
-                         " img='0c1d2e3f-0000-4000-8000-000000000001' hotspot='3;4.5' scale='1;2'/>");
-    CCursorInfo cursor;
-    cursor.Read(document.document_element());
-    EXPECT_EQ(cursor.id, "arrow");
-    EXPECT_EQ(cursor._title, "Arrow");
-    EXPECT_EQ(cursor.img, TTextureGuid::FromString(ARROW_TEXTURE));
-    EXPECT_EQ(cursor.hotspot, Vec2f(3, 4.5f));
-    EXPECT_EQ(cursor.scale, Vec2f(1, 2));
-    EXPECT_EQ(Written(cursor), "<Cursor uid=\"d662dce9-6608-443b-83bc-b79330053b54\" id=\"arrow\" _title=\"Arrow\" "
-                               "img=\"0c1d2e3f-0000-4000-8000-000000000001\" hotspot=\"3;4.5\" scale=\"1;2\"/>");
-
-    CCursorInfo bare;
-    document.load_string("<Cursor/>");
-    bare.Read(document.document_element());
-    EXPECT_EQ(bare.scale, Vec2f(0, 0)) << "without a scale the cursor is drawn with no size";
-    EXPECT_EQ(Written(bare), "<Cursor uid=\"00000000-0000-0000-0000-000000000000\" "
-                             "img=\"00000000-0000-0000-0000-000000000000\" hotspot=\"0;0\" scale=\"0;0\"/>");
-}
 
 TEST_F(CursorTest, LoadKeepsTheLaterCursorOfAName)
 {

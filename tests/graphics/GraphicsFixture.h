@@ -31,6 +31,36 @@ class FakeTexture : public irr::video::ITexture
     irr::core::dimension2du m_Size;
 };
 
+// A picture of one colour.
+inline Zell::TIrrPtr<irr::video::IImage> SolidPicture(irr::video::IVideoDriver& driver, Zell::u32 width,
+                                                      Zell::u32 height, irr::video::SColor colour,
+                                                      irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
+{
+    Zell::TIrrPtr<irr::video::IImage> image(driver.createImage(format, irr::core::dimension2du(width, height)));
+    image->fill(colour);
+    return image;
+}
+
+// Paints the pixels from (x0, y0) up to but not including (x1, y1).
+inline void FillRect(irr::video::IImage& image, Zell::u32 x0, Zell::u32 y0, Zell::u32 x1, Zell::u32 y1,
+                     irr::video::SColor colour)
+{
+    for (Zell::u32 y = y0; y < y1; ++y)
+        for (Zell::u32 x = x0; x < x1; ++x)
+            image.setPixel(x, y, colour);
+}
+
+// A picture's file bytes, written by the image writer of the name's extension (JPEG quality in param).
+inline std::string EncodePicture(irr::IrrlichtDevice& device, irr::video::IImage* image, const char* name,
+                                 Zell::u32 param = 0)
+{
+    std::vector<char> memory(4 << 20);
+    Zell::TIrrPtr<irr::io::IWriteFile> file(device.getFileSystem()->createMemoryWriteFile(
+        memory.data(), static_cast<irr::s32>(memory.size()), name, false));
+    EXPECT_TRUE(device.getVideoDriver()->writeImageToFile(image, file.Get(), param)) << name;
+    return std::string(memory.data(), static_cast<std::size_t>(file->getPos()));
+}
+
 // An initialised application on the null driver.
 class NullDriverFixture : public ::testing::Test, protected ApplicationFixtureBase
 {
@@ -53,23 +83,14 @@ class NullDriverFixture : public ::testing::Test, protected ApplicationFixtureBa
 
     std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
 
-    // A picture of one colour.
     Zell::TIrrPtr<irr::video::IImage> SolidPicture(Zell::u32 width, Zell::u32 height, irr::video::SColor colour,
                                                    irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
     {
-        Zell::TIrrPtr<irr::video::IImage> image(driver->createImage(format, irr::core::dimension2du(width, height)));
-        image->fill(colour);
-        return image;
+        return ZellTest::SolidPicture(*driver, width, height, colour, format);
     }
-
-    // A picture's file bytes, written by the image writer of the name's extension (JPEG quality in param).
     std::string Encode(irr::video::IImage* image, const char* name, Zell::u32 param = 0)
     {
-        std::vector<char> memory(4 << 20);
-        Zell::TIrrPtr<irr::io::IWriteFile> file(app->GetDevice()->getFileSystem()->createMemoryWriteFile(
-            memory.data(), static_cast<irr::s32>(memory.size()), name, false));
-        EXPECT_TRUE(driver->writeImageToFile(image, file.Get(), param)) << name;
-        return std::string(memory.data(), static_cast<std::size_t>(file->getPos()));
+        return EncodePicture(*app->GetDevice(), image, name, param);
     }
 
     // Triangles the driver drew between the two calls.

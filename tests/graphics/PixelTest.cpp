@@ -69,17 +69,7 @@ class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
 
     std::string Encode(irr::video::IImage* image, const char* name, u32 param = 0)
     {
-        std::vector<char> memory(4 << 20);
-        TIrrPtr<irr::io::IWriteFile> file(app->GetDevice()->getFileSystem()->createMemoryWriteFile(
-            memory.data(), static_cast<irr::s32>(memory.size()), name, false));
-        driver->writeImageToFile(image, file.Get(), param);
-        return std::string(memory.data(), static_cast<std::size_t>(file->getPos()));
-    }
-
-    TIrrPtr<irr::video::IImage> Picture(u32 width, u32 height,
-                                        irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
-    {
-        return TIrrPtr<irr::video::IImage>(driver->createImage(format, irr::core::dimension2du(width, height)));
+        return EncodePicture(*app->GetDevice(), image, name, param);
     }
 
     XvfbServer xvfb;
@@ -93,11 +83,8 @@ class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
 TEST_F(PixelTest, PngSpriteInItsBlendModes)
 {
     // Left half opaque red, right half blue at half alpha.
-    TIrrPtr<irr::video::IImage> picture = Picture(64, 64);
-    picture->fill(irr::video::SColor(255, 255, 0, 0));
-    for (u32 y = 0; y < 64; ++y)
-        for (u32 x = 32; x < 64; ++x)
-            picture->setPixel(x, y, irr::video::SColor(128, 0, 0, 255));
+    TIrrPtr<irr::video::IImage> picture = SolidPicture(*driver, 64, 64, irr::video::SColor(255, 255, 0, 0));
+    FillRect(*picture, 32, 0, 64, 64, irr::video::SColor(128, 0, 0, 255));
     pack->Add("s/tex/halves.png", Encode(picture.Get(), "x.png"));
 
     CSpriteStandalone normal(TResourcePath("s/tex/halves"));
@@ -136,10 +123,8 @@ TEST_F(PixelTest, EdgesAreClampedNotWrapped)
 {
     // A green picture with a red first column: scaled up with bilinear filtering, the right edge must
     // not pick up the red of the other side.
-    TIrrPtr<irr::video::IImage> picture = Picture(16, 16);
-    picture->fill(irr::video::SColor(255, 0, 255, 0));
-    for (u32 y = 0; y < 16; ++y)
-        picture->setPixel(0, y, irr::video::SColor(255, 255, 0, 0));
+    TIrrPtr<irr::video::IImage> picture = SolidPicture(*driver, 16, 16, irr::video::SColor(255, 0, 255, 0));
+    FillRect(*picture, 0, 0, 1, 16, irr::video::SColor(255, 255, 0, 0));
     pack->Add("s/tex/edge.png", Encode(picture.Get(), "x.png"));
     CSpriteStandalone sprite(TResourcePath("s/tex/edge"));
     Frame(irr::video::SColor(255, 0, 0, 0),
@@ -150,20 +135,10 @@ TEST_F(PixelTest, EdgesAreClampedNotWrapped)
 
 TEST_F(PixelTest, JpegPairAndDdsPictures)
 {
-    pack->Add("s/jpg/pair.rgb.jpg",
-              [&]
-              {
-                  auto colour = Picture(32, 32, irr::video::ECF_R8G8B8);
-                  colour->fill(irr::video::SColor(255, 0, 255, 0));
-                  return Encode(colour.Get(), "x.jpg", 100);
-              }());
-    pack->Add("s/jpg/pair.a.jpg",
-              [&]
-              {
-                  auto alpha = Picture(32, 32, irr::video::ECF_R8G8B8);
-                  alpha->fill(irr::video::SColor(255, 128, 128, 128));
-                  return Encode(alpha.Get(), "x.jpg", 100);
-              }());
+    const auto jpeg = [&](irr::video::SColor colour)
+    { return Encode(SolidPicture(*driver, 32, 32, colour, irr::video::ECF_R8G8B8).Get(), "x.jpg", 100); };
+    pack->Add("s/jpg/pair.rgb.jpg", jpeg(irr::video::SColor(255, 0, 255, 0)));
+    pack->Add("s/jpg/pair.a.jpg", jpeg(irr::video::SColor(255, 128, 128, 128)));
     // 8 x 8 DXT1: red, blue / blue, and a block in three-colour mode whose index 3 is transparent.
     std::vector<u8> blocks;
     for (const auto& block : {Dxt1Block(0xF800, 0xF800, 0), Dxt1Block(0x001F, 0x001F, 0), Dxt1Block(0x001F, 0x001F, 0),
@@ -192,11 +167,8 @@ TEST_F(PixelTest, JpegPairAndDdsPictures)
 TEST_F(PixelTest, LineOfTextWithMarkupAndShadow)
 {
     // A font whose glyphs are all one white 8 x 8 box.
-    TIrrPtr<irr::video::IImage> page = Picture(32, 32);
-    page->fill(irr::video::SColor(0, 0, 0, 0));
-    for (u32 y = 0; y < 8; ++y)
-        for (u32 x = 0; x < 8; ++x)
-            page->setPixel(x, y, irr::video::SColor(255, 255, 255, 255));
+    TIrrPtr<irr::video::IImage> page = SolidPicture(*driver, 32, 32, irr::video::SColor(0, 0, 0, 0));
+    FillRect(*page, 0, 0, 8, 8, irr::video::SColor(255, 255, 255, 255));
     pack->Add("fonts/box_0.png", Encode(page.Get(), "x.png"));
     pack->Add("fonts/box.fnt", "info size=10\ncommon scaleW=32 scaleH=32\npage id=0 file=\"box_0.png\"\n"
                                "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=10 page=0\n"
