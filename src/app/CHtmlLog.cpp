@@ -185,7 +185,7 @@ CHtmlLog& CHtmlLog::operator<<(bool value)
 
 CHtmlLog& CHtmlLog::operator<<(f32 value)
 {
-    return WritePiece(FormatFloat(value));
+    return WritePiece(FormatFloat(static_cast<double>(value)));
 }
 
 CHtmlLog& CHtmlLog::operator<<(double value)
