@@ -2,40 +2,97 @@
 
 #include "app/HexParse.h"
 
+#include <array>
 #include <cstdio>
-#include <istream>
-#include <sstream>
-#include <vector>
 
 namespace Zell::Internal
 {
 namespace
 {
-std::vector<std::string> SplitAtDashes(const std::string& word)
+bool IsBlank(char c)
 {
-    std::vector<std::string> parts(1);
-    for (char c : word)
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The first white-space-delimited word, as a stream's extraction gives it.
+std::string_view FirstWord(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin]))
+        ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !IsBlank(text[end]))
+        ++end;
+    return text.substr(begin, end - begin);
+}
+
+// Splits at every dash; false when the word has not exactly five parts.
+bool SplitIntoFiveParts(std::string_view word, std::string_view (&parts)[5])
+{
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= word.size(); ++i)
     {
-        if (c == '-')
-            parts.emplace_back();
-        else
-            parts.back() += c;
+        if (i < word.size() && word[i] != '-')
+            continue;
+        if (count == 5)
+            return false;
+        parts[count++] = word.substr(start, i - start);
+        start = i + 1;
     }
-    return parts;
+    return count == 5;
+}
+
+constexpr std::array<signed char, 256> MakeHexDigitTable()
+{
+    std::array<signed char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = c >= '0' && c <= '9' ? static_cast<signed char>(c - '0')
+                   : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                   : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                                          : static_cast<signed char>(-1);
+    return table;
+}
+constexpr std::array<signed char, 256> HEX_DIGITS = MakeHexDigitTable();
+
+// Appends count hexadecimal digits from the text to the value; false at the first other character.
+bool AppendHexDigits(const char* text, std::size_t count, u32& value)
+{
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const signed char digit = HEX_DIGITS[static_cast<unsigned char>(text[i])];
+        if (digit < 0)
+            return false;
+        value = (value << 4) | static_cast<u32>(digit);
+    }
+    return true;
+}
+
+// The 8-4-4-4-12 form of hexadecimal digits, read without the general rules.
+bool ParseCanonicalGuid(std::string_view word, TGuidWords& words)
+{
+    if (word.size() != 36 || word[8] != '-' || word[13] != '-' || word[18] != '-' || word[23] != '-')
+        return false;
+    const char* text = word.data();
+    u32 packed[4] = {0, 0, 0, 0};
+    if (!AppendHexDigits(text, 8, packed[0]) || !AppendHexDigits(text + 9, 4, packed[1]) ||
+        !AppendHexDigits(text + 14, 4, packed[1]) || !AppendHexDigits(text + 19, 4, packed[2]) ||
+        !AppendHexDigits(text + 24, 4, packed[2]) || !AppendHexDigits(text + 28, 8, packed[3]))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        words.word[i] = packed[i];
+    return true;
 }
 } // namespace
 
-TGuidWords ParseGuidText(const std::string& text)
+TGuidWords ParseGuidText(std::string_view text)
 {
-    std::istringstream in(text);
-    std::string word;
-    in >> word;
+    const std::string_view word = FirstWord(text);
     TGuidWords words;
-    if (in.fail() || word.empty())
+    if (ParseCanonicalGuid(word, words))
         return words;
-
-    const std::vector<std::string> parts = SplitAtDashes(word);
-    if (parts.size() != 5)
+    std::string_view parts[5];
+    if (word.empty() || !SplitIntoFiveParts(word, parts))
         return words;
 
     const u64 last = HexToUInt64(parts[4]);

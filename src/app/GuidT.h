@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace Zell
 {
@@ -26,7 +27,7 @@ struct TGuidWords
     u32 word[4] = {0, 0, 0, 0};
 };
 
-TGuidWords ParseGuidText(const std::string& text);
+TGuidWords ParseGuidText(std::string_view text);
 std::string FormatGuidText(const TGuidWords& words);
 std::string FormatGuidPrefixed(const std::string& prefix, const TGuidWords& words);
 } // namespace Internal
@@ -38,7 +39,7 @@ public:
     GuidT() = default;
     GuidT(u32 w0, u32 w1, u32 w2, u32 w3) : m_Words{{w0, w1, w2, w3}} {}
 
-    static GuidT FromString(const std::string& text)
+    static GuidT FromString(std::string_view text)
     {
         GuidT result;
         result.m_Words = Internal::ParseGuidText(text);

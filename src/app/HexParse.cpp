@@ -7,9 +7,39 @@ namespace Zell
 {
 namespace
 {
-template <typename T> T ReadHex(const std::string& text)
+int HexDigitValue(char c)
 {
-    std::istringstream in(text);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Plain digits that cannot overflow, the common case, without a stream.
+template <typename T> bool ReadPlainHex(std::string_view text, T& value)
+{
+    if (text.empty() || text.size() > 2 * sizeof(T))
+        return false;
+    value = 0;
+    for (char c : text)
+    {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            return false;
+        value = static_cast<T>((value << 4) | static_cast<T>(digit));
+    }
+    return true;
+}
+
+template <typename T> T ReadHex(std::string_view text)
+{
+    T plain = 0;
+    if (ReadPlainHex(text, plain))
+        return plain;
+    std::istringstream in{std::string(text)};
     in.imbue(std::locale::classic());
     T value = 0;
     in >> std::hex >> value;
@@ -17,13 +47,13 @@ template <typename T> T ReadHex(const std::string& text)
 }
 } // namespace
 
-u32 HexToUInt32(const std::string& text)
+u32 HexToUInt32(std::string_view text)
 {
     // A value wider than 32 bits makes the extraction fail, as it did with 32-bit longs.
     return ReadHex<u32>(text);
 }
 
-u64 HexToUInt64(const std::string& text)
+u64 HexToUInt64(std::string_view text)
 {
     return ReadHex<u64>(text);
 }

@@ -9,11 +9,12 @@
 // so the three cannot disagree. Adding a record is a header with its enumerations, its table and its class,
 // and a source file with one ZELL_RECORD_READ_WRITE line.
 //
-// Kinds live in Zell::RecordFields. Each has a Type, Read (element, name, field, default) and Write (node,
-// name, value, default). Write leaves out texts, point lists and tag sets that are empty, and bools and
-// numbers that hold their default; identifiers, vectors, pairs, angles, colours and enumerations are always
+// Kinds live in Zell::RecordFields. Each has a Type, Read (the element's properties, name, field, default)
+// and Write (node, name, value, default). Write leaves out texts, point lists and tag sets that are empty, and bools
+// and numbers that hold their default; identifiers, vectors, pairs, angles, colours and enumerations are always
 // written. Always<Kind> writes a field whatever it holds (AlwaysBool in a table).
 
+#include "resources/CXmlProperties.h"
 #include "resources/ISerializable.h"
 #include "resources/XmlValues.h"
 
@@ -28,15 +29,17 @@ enum class EWritePolicy
     UNLESS_EMPTY,
 };
 
-template <typename T, T (*ReadValue)(const pugi::xml_node&, const char*, const T&),
-          void (*WriteValue)(const char*, pugi::xml_node, const T&), EWritePolicy Policy>
+// A value read from its text: a property that is not there gives the default.
+template <typename T, T (*FromText)(std::string_view), void (*WriteValue)(const char*, pugi::xml_node, const T&),
+          EWritePolicy Policy>
 struct TValueKind
 {
     using Type = T;
 
-    static void Read(const pugi::xml_node& element, const char* name, Type& field, const Type& defaultValue)
+    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& defaultValue)
     {
-        field = ReadValue(element, name, defaultValue);
+        const char* text = properties.Find(name);
+        field = text != nullptr ? FromText(text) : defaultValue;
     }
     static void Put(pugi::xml_node node, const char* name, const Type& value) { WriteValue(name, node, value); }
     static void Write(pugi::xml_node node, const char* name, const Type& value, const Type& defaultValue)
@@ -55,45 +58,59 @@ struct TValueKind
     }
 };
 
-// The readers and writers of scalar kinds take their values by value; these adapt them to the kind's form.
-template <typename T, T (*Reader)(const pugi::xml_node&, const char*, T)>
-T ReadByValue(const pugi::xml_node& element, const char* name, const T& defaultValue)
-{
-    return Reader(element, name, defaultValue);
-}
+// The writers of scalar kinds take their values by value; this adapts them to the kind's form.
 template <typename T, void (*Writer)(const char*, pugi::xml_node, T)>
 void WriteByValue(const char* name, pugi::xml_node node, const T& value)
 {
     Writer(name, node, value);
 }
 
-template <typename T, T (*Reader)(const pugi::xml_node&, const char*, T),
-          void (*Writer)(const char*, pugi::xml_node, T)>
-using TScalarKind = TValueKind<T, ReadByValue<T, Reader>, WriteByValue<T, Writer>, EWritePolicy::UNLESS_DEFAULT>;
+template <typename T, T (*FromText)(std::string_view), void (*Writer)(const char*, pugi::xml_node, T)>
+using TScalarKind = TValueKind<T, FromText, WriteByValue<T, Writer>, EWritePolicy::UNLESS_DEFAULT>;
 
-using String = TValueKind<std::string, XmlReadString, XmlWriteString, EWritePolicy::UNLESS_EMPTY>;
-using Bool = TScalarKind<bool, XmlReadBool, XmlWriteBool>;
-using Int = TScalarKind<s32, XmlReadInt, XmlWriteInt>;
-using Long = TScalarKind<s32, XmlReadLong, XmlWriteLong>;
-using Float = TScalarKind<f32, XmlReadFloat, XmlWriteFloat>;
-using Angle = TValueKind<TAngle, XmlReadAngle, XmlWriteAngle, EWritePolicy::ALWAYS>;
-using Vec2 = TValueKind<Vec2f, XmlReadVec2, XmlWriteVec2, EWritePolicy::ALWAYS>;
-using IntPair = TValueKind<Vec2i, XmlReadIntPair, XmlWriteIntPair, EWritePolicy::ALWAYS>;
-using Vec3 = TValueKind<Vec3f, XmlReadVec3, XmlWriteVec3, EWritePolicy::ALWAYS>;
-using Pair = TValueKind<Vec2f, XmlReadPair, XmlWritePair, EWritePolicy::ALWAYS>;
-using Color = TValueKind<TColor_t, XmlReadColor, XmlWriteColor, EWritePolicy::ALWAYS>;
-template <typename Tag> using Guid = TValueKind<GuidT<Tag>, XmlReadGuid<Tag>, XmlWriteGuid<Tag>, EWritePolicy::ALWAYS>;
+// Texts are copied into the field as they stand; an empty text is not written.
+struct String
+{
+    using Type = std::string;
+
+    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& defaultValue)
+    {
+        const char* text = properties.Find(name);
+        if (text != nullptr)
+            field.assign(text);
+        else
+            field = defaultValue;
+    }
+    static void Put(pugi::xml_node node, const char* name, const Type& value) { XmlWriteString(name, node, value); }
+    static void Write(pugi::xml_node node, const char* name, const Type& value, const Type&)
+    {
+        if (!value.empty())
+            Put(node, name, value);
+    }
+};
+using Bool = TScalarKind<bool, TextToBool, XmlWriteBool>;
+using Int = TScalarKind<s32, TextToInt, XmlWriteInt>;
+using Long = TScalarKind<s32, TextToLong, XmlWriteLong>;
+using Float = TScalarKind<f32, TextToFloat, XmlWriteFloat>;
+using Angle = TValueKind<TAngle, TextToAngle, XmlWriteAngle, EWritePolicy::ALWAYS>;
+using Vec2 = TValueKind<Vec2f, TextToVec2, XmlWriteVec2, EWritePolicy::ALWAYS>;
+using IntPair = TValueKind<Vec2i, TextToIntPair, XmlWriteIntPair, EWritePolicy::ALWAYS>;
+using Vec3 = TValueKind<Vec3f, TextToVec3, XmlWriteVec3, EWritePolicy::ALWAYS>;
+using Pair = TValueKind<Vec2f, TextToPair, XmlWritePair, EWritePolicy::ALWAYS>;
+using Color = TValueKind<TColor_t, TextToColor, XmlWriteColor, EWritePolicy::ALWAYS>;
+template <typename Tag>
+using Guid = TValueKind<GuidT<Tag>, GuidT<Tag>::FromString, XmlWriteGuid<Tag>, EWritePolicy::ALWAYS>;
 
 // Containers: a property that is not there leaves the container as it was.
-template <typename T, void (*ReadInto)(const pugi::xml_node&, const char*, T&),
-          void (*WriteValue)(const char*, pugi::xml_node, const T&)>
+template <typename T, void (*FromText)(std::string_view, T&), void (*WriteValue)(const char*, pugi::xml_node, const T&)>
 struct TContainerKind
 {
     using Type = T;
 
-    static void Read(const pugi::xml_node& element, const char* name, Type& field, const Type&)
+    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type&)
     {
-        ReadInto(element, name, field);
+        if (const char* text = properties.Find(name))
+            FromText(text, field);
     }
     static void Put(pugi::xml_node node, const char* name, const Type& value) { WriteValue(name, node, value); }
     static void Write(pugi::xml_node node, const char* name, const Type& value, const Type&)
@@ -103,17 +120,17 @@ struct TContainerKind
     }
 };
 
-using Points = TContainerKind<TPoints, XmlReadPoints, XmlWritePoints>;
-using Tags = TContainerKind<TTags, XmlReadTags, XmlWriteTags>;
+using Points = TContainerKind<TPoints, TextToPoints, XmlWritePoints>;
+using Tags = TContainerKind<TTags, TextToTags, XmlWriteTags>;
 
 // An enumeration with a fallback: the field's default is the number that empty and unknown texts give.
 template <const TEnumTexts& Values> struct Enum
 {
     using Type = s32;
 
-    static void Read(const pugi::xml_node& element, const char* name, Type& field, const Type& fallback)
+    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& fallback)
     {
-        field = XmlReadEnum(element, name, Values, fallback);
+        field = EnumFromText(properties.Find(name), Values, fallback);
     }
     static void Put(pugi::xml_node node, const char* name, const Type& value)
     {
@@ -125,9 +142,9 @@ template <const TEnumTexts& Values> struct Enum
 // An enumeration without a fallback: Read throws XXmlError for an empty, missing or unknown text.
 template <const TEnumTexts& Values> struct RequiredEnum : Enum<Values>
 {
-    static void Read(const pugi::xml_node& element, const char* name, s32& field, const s32&)
+    static void Read(const CXmlProperties& properties, std::string_view name, s32& field, const s32&)
     {
-        field = XmlReadRequiredEnum(element, name, Values);
+        field = RequiredEnumFromText(properties.Find(name), name, Values);
     }
 };
 
@@ -156,7 +173,8 @@ using AlwaysBool = Always<Bool>;
 #define ZELL_RECORD_READ_FIELD(field, attribute, Kind, defaultValue)                                                   \
     {                                                                                                                  \
         const ::Zell::RecordFields::Kind::Type fieldDefault = defaultValue;                                            \
-        ::Zell::RecordFields::Kind::Read(element, attribute, field, fieldDefault);                                     \
+        ::Zell::RecordFields::Kind::Read(properties, std::string_view(attribute, sizeof(attribute) - 1), field,        \
+                                         fieldDefault);                                                                \
     }
 
 #define ZELL_RECORD_WRITE_FIELD(field, attribute, Kind, defaultValue)                                                  \
@@ -172,6 +190,7 @@ using AlwaysBool = Always<Bool>;
 #define ZELL_RECORD_READ_WRITE(Record, FIELDS)                                                                         \
     void Record::Read(const pugi::xml_node& element)                                                                   \
     {                                                                                                                  \
+        const ::Zell::CXmlProperties properties(element);                                                              \
         FIELDS(ZELL_RECORD_READ_FIELD)                                                                                 \
     }                                                                                                                  \
     void Record::Write(pugi::xml_node node) const                                                                      \

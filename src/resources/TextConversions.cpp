@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace Zell
 {
@@ -31,10 +30,35 @@ std::string_view FirstWord(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-// Splits at the separators with runs counting as one; a separator at either end gives an empty part there.
-template <typename IsSeparator> std::vector<std::string_view> SplitCompressed(std::string_view text, IsSeparator isSep)
+// The first parts of the text split at the separators, runs counting as one; a separator at either end gives
+// an empty part there. Returns how many parts there are, at most the array's size.
+template <std::size_t N, typename IsSeparator>
+std::size_t SplitCompressed(std::string_view text, IsSeparator isSep, std::string_view (&parts)[N])
 {
-    std::vector<std::string_view> parts;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size() && count < N)
+    {
+        if (!isSep(text[i]))
+        {
+            ++i;
+            continue;
+        }
+        parts[count++] = text.substr(start, i - start);
+        while (i < text.size() && isSep(text[i]))
+            ++i;
+        start = i;
+    }
+    if (count < N)
+        parts[count++] = text.substr(start);
+    return count;
+}
+
+// Calls take for every part of the text split at the separators, runs counting as one.
+template <typename IsSeparator, typename Take>
+void ForEachCompressedPart(std::string_view text, IsSeparator isSep, Take take)
+{
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size())
@@ -44,29 +68,30 @@ template <typename IsSeparator> std::vector<std::string_view> SplitCompressed(st
             ++i;
             continue;
         }
-        parts.push_back(text.substr(start, i - start));
+        take(text.substr(start, i - start));
         while (i < text.size() && isSep(text[i]))
             ++i;
         start = i;
     }
-    parts.push_back(text.substr(start));
-    return parts;
+    take(text.substr(start));
 }
 
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char separator)
+// The first non-empty parts of the text split at the separator.
+template <std::size_t N>
+std::size_t SplitDroppingEmpty(std::string_view text, char separator, std::string_view (&parts)[N])
 {
-    std::vector<std::string_view> parts;
+    std::size_t count = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i)
+    for (std::size_t i = 0; i <= text.size() && count < N; ++i)
     {
         if (i == text.size() || text[i] == separator)
         {
             if (i > start)
-                parts.push_back(text.substr(start, i - start));
+                parts[count++] = text.substr(start, i - start);
             start = i + 1;
         }
     }
-    return parts;
+    return count;
 }
 
 // Runs the C parser on a NUL-terminated copy, so that it stops at the end of the piece.
@@ -88,6 +113,17 @@ s32 SaturateToInt32(long value)
     return static_cast<s32>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }
 
+bool HasDashBytes(std::string_view text)
+{
+    for (char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0xE2 || byte == 0x80 || byte == 0x96)
+            return true;
+    }
+    return false;
+}
+
 // Replaces the byte E2 by the given character and drops the bytes 80 and 96 (typographic dashes in the data).
 std::string CleanDashes(std::string_view text, char replacement)
 {
@@ -104,6 +140,11 @@ std::string CleanDashes(std::string_view text, char replacement)
     return cleaned;
 }
 
+bool IsSemicolon(char c)
+{
+    return c == ';';
+}
+
 template <typename Items, typename ToText> std::string JoinWithSpaces(const Items& items, ToText toText)
 {
     std::string text;
@@ -117,10 +158,22 @@ template <typename Items, typename ToText> std::string JoinWithSpaces(const Item
     }
     return text;
 }
+// A number that starts with a digit, or a minus and a digit, which std::from_chars reads as the C library does.
+bool StartsAsPlainNumber(std::string_view text)
+{
+    const std::size_t digit = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > digit && text[digit] >= '0' && text[digit] <= '9';
+}
 } // namespace
 
 s32 TextToInt(std::string_view text)
 {
+    if (StartsAsPlainNumber(text))
+    {
+        long value = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc())
+            return SaturateToInt32(value);
+    }
     return ParseTerminated(text, [](const char* s) { return SaturateToInt32(std::strtol(s, nullptr, 10)); });
 }
 
@@ -131,6 +184,25 @@ s32 TextToLong(std::string_view text)
 
 f32 TextToFloat(std::string_view text)
 {
+    // Whole numbers of up to nine digits are exact, whichever way they are read.
+    if (!text.empty() && text.size() <= 9)
+    {
+        s32 whole = 0;
+        std::size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            whole = whole * 10 + (text[i++] - '0');
+        if (i == text.size())
+            return static_cast<f32>(whole);
+    }
+    // Hexadecimal numbers, blanks, signs and out-of-range values are left to the C library.
+    const std::size_t digit = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool hexadecimal = text.size() > digit + 1 && text[digit] == '0' && (text[digit + 1] | 0x20) == 'x';
+    if (StartsAsPlainNumber(text) && !hexadecimal)
+    {
+        double value = 0.0;
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc())
+            return static_cast<f32>(value);
+    }
     return ParseTerminated(text, [](const char* s) { return static_cast<f32>(std::strtod(s, nullptr)); });
 }
 
@@ -149,8 +221,9 @@ Vec2f TextToVec2(std::string_view text)
     const std::string_view word = FirstWord(text);
     if (word.empty())
         return Vec2f();
-    const auto parts = SplitCompressed(word, [](char c) { return c == ';'; });
-    return Vec2f(TextToFloat(parts[0]), parts.size() > 1 ? TextToFloat(parts[1]) : 0.0f);
+    std::string_view parts[2];
+    const std::size_t count = SplitCompressed(word, IsSemicolon, parts);
+    return Vec2f(TextToFloat(parts[0]), count > 1 ? TextToFloat(parts[1]) : 0.0f);
 }
 
 Vec2i TextToIntPair(std::string_view text)
@@ -158,27 +231,30 @@ Vec2i TextToIntPair(std::string_view text)
     const std::string_view word = FirstWord(text);
     if (word.empty())
         return Vec2i();
-    const auto parts = SplitCompressed(word, [](char c) { return c == ';'; });
-    return Vec2i(TextToInt(parts[0]), parts.size() > 1 ? TextToInt(parts[1]) : 0);
+    std::string_view parts[2];
+    const std::size_t count = SplitCompressed(word, IsSemicolon, parts);
+    return Vec2i(TextToInt(parts[0]), count > 1 ? TextToInt(parts[1]) : 0);
 }
 
 Vec3f TextToVec3(std::string_view text)
 {
-    const auto parts = SplitDroppingEmpty(FirstWord(text), ';');
+    std::string_view parts[3];
+    const std::size_t count = SplitDroppingEmpty(FirstWord(text), ';', parts);
     Vec3f value;
     f32* const fields[] = {&value.x, &value.y, &value.z};
-    for (std::size_t i = 0; i < parts.size() && i < 3; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         *fields[i] = TextToFloat(parts[i]);
     return value;
 }
 
 Vec2f TextToPair(std::string_view text)
 {
-    const auto parts = SplitDroppingEmpty(FirstWord(text), ';');
+    std::string_view parts[2];
+    const std::size_t count = SplitDroppingEmpty(FirstWord(text), ';', parts);
     Vec2f value;
-    if (!parts.empty())
+    if (count > 0)
         value.x = TextToFloat(parts[0]);
-    if (parts.size() > 1)
+    if (count > 1)
         value.y = TextToFloat(parts[1]);
     return value;
 }
@@ -189,10 +265,13 @@ TColor_t TextToColor(std::string_view text)
     const std::string_view word = FirstWord(text);
     if (word.empty())
         return color;
-    const std::string cleaned = CleanDashes(word, ';');
-    const auto parts = SplitCompressed(cleaned, [](char c) { return c == ' ' || c == ';'; });
+    const bool dashed = HasDashBytes(word);
+    const std::string cleaned = dashed ? CleanDashes(word, ';') : std::string();
+    std::string_view parts[4];
+    const std::size_t count = SplitCompressed(
+        dashed ? std::string_view(cleaned) : word, [](char c) { return c == ' ' || c == ';'; }, parts);
     u8* const channels[] = {&color.Red, &color.Green, &color.Blue, &color.Alpha};
-    for (std::size_t i = 0; i < parts.size() && i < 4; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         *channels[i] = static_cast<u8>(TextToLong(parts[i]) & 0xFF);
     return color;
 }
@@ -202,9 +281,11 @@ void TextToPoints(std::string_view text, TPoints& points)
     points.clear();
     if (text.empty())
         return;
-    const std::string cleaned = CleanDashes(text, ' ');
-    for (std::string_view part : SplitCompressed(cleaned, [](char c) { return c == ' '; }))
-        points.push_back(TextToVec2(part));
+    const bool dashed = HasDashBytes(text);
+    const std::string cleaned = dashed ? CleanDashes(text, ' ') : std::string();
+    ForEachCompressedPart(
+        dashed ? std::string_view(cleaned) : text, [](char c) { return c == ' '; },
+        [&points](std::string_view part) { points.push_back(TextToVec2(part)); });
 }
 
 void TextToTags(std::string_view text, TTags& tags)
@@ -212,8 +293,8 @@ void TextToTags(std::string_view text, TTags& tags)
     if (text.empty())
         return;
     tags.clear();
-    for (std::string_view part : SplitCompressed(text, [](char c) { return c == ' '; }))
-        tags.emplace(part);
+    ForEachCompressedPart(
+        text, [](char c) { return c == ' '; }, [&tags](std::string_view part) { tags.emplace(part); });
 }
 
 std::string BoolToText(bool value)

@@ -8,13 +8,20 @@ namespace Zell
 {
 namespace
 {
+// strcmp behind a first-byte test: most names differ at once.
+bool SameName(const char* a, const char* b)
+{
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
+}
+
 const char* AttrElementText(const pugi::xml_node& element, const char* name)
 {
-    for (pugi::xml_node attr = element.child("Attr"); attr; attr = attr.next_sibling("Attr"))
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     {
-        if (std::strcmp(attr.attribute("id").value(), name) != 0)
+        if (child.type() != pugi::node_element || !SameName(child.name(), "Attr") ||
+            !SameName(child.attribute("id").value(), name))
             continue;
-        const pugi::xml_node first = attr.first_child();
+        const pugi::xml_node first = child.first_child();
         const pugi::xml_node_type type = first.type();
         return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : "";
     }
@@ -45,9 +52,9 @@ T ReadConverted(const pugi::xml_node& element, const char* name, const T& defaul
 
 const char* FindXmlValue(const pugi::xml_node& element, const char* name)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
-    if (attribute)
-        return attribute.value();
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+        if (SameName(attribute.name(), name))
+            return attribute.value();
     return AttrElementText(element, name);
 }
 
@@ -210,24 +217,32 @@ void XmlWriteTags(const char* name, pugi::xml_node node, const TTags& value)
         AppendAttribute(name, node, TagsToText(value));
 }
 
-s32 XmlReadEnum(const pugi::xml_node& element, const char* name, const TEnumTexts& values, s32 fallback)
+s32 EnumFromText(const char* text, const TEnumTexts& values, s32 fallback)
 {
-    const char* text = FindXmlValue(element, name);
     if (text == nullptr || *text == '\0')
         return fallback;
     const s32 number = EnumNumber(text, values);
     return number >= 0 ? number : fallback;
 }
 
-s32 XmlReadRequiredEnum(const pugi::xml_node& element, const char* name, const TEnumTexts& values)
+s32 RequiredEnumFromText(const char* text, std::string_view name, const TEnumTexts& values)
 {
-    const char* text = FindXmlValue(element, name);
     if (text == nullptr || *text == '\0')
-        throw XXmlError(std::string("Missing required attribute '") + name + "' for property '" + values.name + "'");
+        throw XXmlError("Missing required attribute '" + std::string(name) + "' for property '" + values.name + "'");
     const s32 number = EnumNumber(text, values);
     if (number < 0)
         throw XXmlError(std::string("Bad value '") + text + "' for property '" + values.name + "'");
     return number;
+}
+
+s32 XmlReadEnum(const pugi::xml_node& element, const char* name, const TEnumTexts& values, s32 fallback)
+{
+    return EnumFromText(FindXmlValue(element, name), values, fallback);
+}
+
+s32 XmlReadRequiredEnum(const pugi::xml_node& element, const char* name, const TEnumTexts& values)
+{
+    return RequiredEnumFromText(FindXmlValue(element, name), name, values);
 }
 
 void XmlWriteEnum(const char* name, pugi::xml_node node, const TEnumTexts& values, s32 value)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 namespace Zell
 {
@@ -74,6 +75,12 @@ struct TEnumTexts
     const char* const* texts;
     std::size_t count;
 };
+
+// The number of a property's text (null when the property is missing); an empty, missing or unknown text
+// gives the fallback.
+s32 EnumFromText(const char* text, const TEnumTexts& values, s32 fallback);
+// As EnumFromText without a fallback: throws XXmlError naming the property for an empty, missing or unknown text.
+s32 RequiredEnumFromText(const char* text, std::string_view name, const TEnumTexts& values);
 
 // The number of the property's text; an empty, missing or unknown text gives the fallback.
 s32 XmlReadEnum(const pugi::xml_node& element, const char* name, const TEnumTexts& values, s32 fallback);
