@@ -1,6 +1,7 @@
 #include "app/GuidT.h"
 
 #include "app/HexParse.h"
+#include "app/StringUtils.h"
 
 #include <array>
 #include <cstdio>
@@ -9,23 +10,6 @@ namespace Zell::Internal
 {
 namespace
 {
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// The first white-space-delimited word, as a stream's extraction gives it.
-std::string_view FirstWord(std::string_view text)
-{
-    std::size_t begin = 0;
-    while (begin < text.size() && IsBlank(text[begin]))
-        ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !IsBlank(text[end]))
-        ++end;
-    return text.substr(begin, end - begin);
-}
-
 // Splits at every dash; false when the word has not exactly five parts.
 bool SplitIntoFiveParts(std::string_view word, std::string_view (&parts)[5])
 {
@@ -47,7 +31,7 @@ constexpr std::array<signed char, 256> MakeHexDigitTable()
 {
     std::array<signed char, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[c] = c >= '0' && c <= '9' ? static_cast<signed char>(c - '0')
+        table[c] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
                    : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
                    : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
                                           : static_cast<signed char>(-1);

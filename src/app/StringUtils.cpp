@@ -156,4 +156,37 @@ std::wstring Utf8ToWide(const std::string& utf8Text)
     }
     return wide;
 }
+std::string_view FirstWord(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(text[begin]))
+        ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string> SplitPathNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : path)
+    {
+        if (c == '/' || c == '\\')
+        {
+            if (!name.empty())
+                names.push_back(std::move(name));
+            name.clear();
+        }
+        else
+        {
+            name += c;
+        }
+    }
+    if (!name.empty())
+        names.push_back(std::move(name));
+    return names;
+}
 } // namespace Zell

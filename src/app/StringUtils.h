@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zell
@@ -28,6 +29,11 @@ std::string ReplaceAll(const std::string& text, const std::string& pattern, cons
 void SplitWords(const std::string& text, std::vector<std::string>& words);
 
 std::string TrimAscii(const std::string& text);
+
+// The first word between the classic locale's white space, as a stream's extraction of a string gives it.
+std::string_view FirstWord(std::string_view text);
+// The names between "/" and "\" separators; empty names are dropped.
+std::vector<std::string> SplitPathNames(const std::string& path);
 
 // UTF-8 as the rendering library's wide text; a text that is not UTF-8 is taken byte by byte.
 std::wstring Utf8ToWide(const std::string& utf8Text);

@@ -11,28 +11,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::vector<std::string> SplitNames(const std::string& relativePath)
-{
-    std::vector<std::string> names;
-    std::string name;
-    for (const char c : relativePath)
-    {
-        if (c == '/' || c == '\\')
-        {
-            if (!name.empty())
-                names.push_back(std::move(name));
-            name.clear();
-        }
-        else
-        {
-            name += c;
-        }
-    }
-    if (!name.empty())
-        names.push_back(std::move(name));
-    return names;
-}
-
 bool ExistsOnDisk(const std::string& path)
 {
     std::error_code error;
@@ -50,7 +28,7 @@ CLooseFileResolver::CLooseFileResolver(std::string root) : m_Root(std::move(root
 
 std::optional<std::string> CLooseFileResolver::Find(const std::string& relativePath) const
 {
-    std::vector<std::string> names = SplitNames(relativePath);
+    std::vector<std::string> names = SplitPathNames(relativePath);
     if (names.empty())
         return ExistsOnDisk(m_Root) ? std::optional<std::string>(m_Root) : std::nullopt;
     const std::string name = std::move(names.back());
@@ -64,7 +42,7 @@ std::optional<std::string> CLooseFileResolver::Find(const std::string& relativeP
 std::optional<std::string> CLooseFileResolver::FindFirst(const std::string& relativeFolder,
                                                          const std::vector<std::string>& names) const
 {
-    const std::vector<std::string> folderNames = SplitNames(relativeFolder);
+    const std::vector<std::string> folderNames = SplitPathNames(relativeFolder);
     // Names found in cached listings may have gone since; a path that is not there on disk is looked
     // for once more in fresh listings.
     for (const bool revalidate : {false, true})

@@ -1,5 +1,6 @@
 #include "resources/CSceneInfoCache.h"
 
+#include "app/StringUtils.h"
 #include "generated/MScene.h"
 #include "resources/DataFolders.h"
 
@@ -9,31 +10,15 @@ namespace Zell
 {
 namespace
 {
-// The last two components of the folder path, split at "/" and "\".
+// The last two names of the folder path.
 std::string SceneNameOf(const std::string& folder)
 {
-    std::vector<std::string> components;
-    std::string current;
-    for (char c : folder)
-    {
-        if (c == '/' || c == '\\')
-        {
-            if (!current.empty())
-                components.push_back(std::move(current));
-            current.clear();
-        }
-        else
-        {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        components.push_back(std::move(current));
-    if (components.size() > 2)
-        components.erase(components.begin(), components.end() - 2);
+    std::vector<std::string> names = SplitPathNames(folder);
+    if (names.size() > 2)
+        names.erase(names.begin(), names.end() - 2);
     std::string name;
-    for (const std::string& component : components)
-        name += (name.empty() ? "" : "/") + component;
+    for (const std::string& part : names)
+        name += (name.empty() ? "" : "/") + part;
     return name;
 }
 } // namespace

@@ -29,18 +29,11 @@ enum class EWritePolicy
     UNLESS_EMPTY,
 };
 
-// A value read from its text: a property that is not there gives the default.
-template <typename T, T (*FromText)(std::string_view), void (*WriteValue)(const char*, pugi::xml_node, const T&),
-          EWritePolicy Policy>
-struct TValueKind
+// How a kind writes: its writer, and when it leaves a field out.
+template <typename T, void (*WriteValue)(const char*, pugi::xml_node, const T&), EWritePolicy Policy> struct TWriting
 {
     using Type = T;
 
-    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& defaultValue)
-    {
-        const char* text = properties.Find(name);
-        field = text != nullptr ? FromText(text) : defaultValue;
-    }
     static void Put(pugi::xml_node node, const char* name, const Type& value) { WriteValue(name, node, value); }
     static void Write(pugi::xml_node node, const char* name, const Type& value, const Type& defaultValue)
     {
@@ -58,6 +51,18 @@ struct TValueKind
     }
 };
 
+// A value read from its text: a property that is not there gives the default.
+template <typename T, T (*FromText)(std::string_view), void (*WriteValue)(const char*, pugi::xml_node, const T&),
+          EWritePolicy Policy>
+struct TValueKind : TWriting<T, WriteValue, Policy>
+{
+    static void Read(const CXmlProperties& properties, std::string_view name, T& field, const T& defaultValue)
+    {
+        const char* text = properties.Find(name);
+        field = text != nullptr ? FromText(text) : defaultValue;
+    }
+};
+
 // The writers of scalar kinds take their values by value; this adapts them to the kind's form.
 template <typename T, void (*Writer)(const char*, pugi::xml_node, T)>
 void WriteByValue(const char* name, pugi::xml_node node, const T& value)
@@ -68,11 +73,9 @@ void WriteByValue(const char* name, pugi::xml_node node, const T& value)
 template <typename T, T (*FromText)(std::string_view), void (*Writer)(const char*, pugi::xml_node, T)>
 using TScalarKind = TValueKind<T, FromText, WriteByValue<T, Writer>, EWritePolicy::UNLESS_DEFAULT>;
 
-// Texts are copied into the field as they stand; an empty text is not written.
-struct String
+// Texts are copied into the field as they stand.
+struct String : TWriting<std::string, XmlWriteString, EWritePolicy::UNLESS_EMPTY>
 {
-    using Type = std::string;
-
     static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& defaultValue)
     {
         const char* text = properties.Find(name);
@@ -80,12 +83,6 @@ struct String
             field.assign(text);
         else
             field = defaultValue;
-    }
-    static void Put(pugi::xml_node node, const char* name, const Type& value) { XmlWriteString(name, node, value); }
-    static void Write(pugi::xml_node node, const char* name, const Type& value, const Type&)
-    {
-        if (!value.empty())
-            Put(node, name, value);
     }
 };
 using Bool = TScalarKind<bool, TextToBool, XmlWriteBool>;
@@ -103,20 +100,12 @@ using Guid = TValueKind<GuidT<Tag>, GuidT<Tag>::FromString, XmlWriteGuid<Tag>, E
 
 // Containers: a property that is not there leaves the container as it was.
 template <typename T, void (*FromText)(std::string_view, T&), void (*WriteValue)(const char*, pugi::xml_node, const T&)>
-struct TContainerKind
+struct TContainerKind : TWriting<T, WriteValue, EWritePolicy::UNLESS_EMPTY>
 {
-    using Type = T;
-
-    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type&)
+    static void Read(const CXmlProperties& properties, std::string_view name, T& field, const T&)
     {
         if (const char* text = properties.Find(name))
             FromText(text, field);
-    }
-    static void Put(pugi::xml_node node, const char* name, const Type& value) { WriteValue(name, node, value); }
-    static void Write(pugi::xml_node node, const char* name, const Type& value, const Type&)
-    {
-        if (!value.empty())
-            Put(node, name, value);
     }
 };
 

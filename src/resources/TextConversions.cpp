@@ -1,5 +1,7 @@
 #include "resources/TextConversions.h"
 
+#include "app/StringUtils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -12,23 +14,6 @@ namespace
 {
 constexpr f32 RADIANS_PER_DEGREE = 0.0174532924f;
 constexpr f32 DEGREES_PER_RADIAN = 57.295784f;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The first white-space-delimited word; empty when there is none.
-std::string_view FirstWord(std::string_view text)
-{
-    std::size_t begin = 0;
-    while (begin < text.size() && IsBlank(text[begin]))
-        ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && !IsBlank(text[end]))
-        ++end;
-    return text.substr(begin, end - begin);
-}
 
 // The first parts of the text split at the separators, runs counting as one; a separator at either end gives
 // an empty part there. Returns how many parts there are, at most the array's size.
@@ -164,6 +149,16 @@ bool StartsAsPlainNumber(std::string_view text)
     const std::size_t digit = !text.empty() && text[0] == '-' ? 1 : 0;
     return text.size() > digit && text[digit] >= '0' && text[digit] <= '9';
 }
+// The numbers of the first two parts of the first word, runs of ";" counting as one; 0 for each missing part.
+template <typename T> Vec2<T> FirstTwoNumbers(std::string_view text, T (*parse)(std::string_view))
+{
+    const std::string_view word = FirstWord(text);
+    if (word.empty())
+        return Vec2<T>();
+    std::string_view parts[2];
+    const std::size_t count = SplitCompressed(word, IsSemicolon, parts);
+    return Vec2<T>(parse(parts[0]), count > 1 ? parse(parts[1]) : T(0));
+}
 } // namespace
 
 s32 TextToInt(std::string_view text)
@@ -218,22 +213,12 @@ bool TextToBool(std::string_view text)
 
 Vec2f TextToVec2(std::string_view text)
 {
-    const std::string_view word = FirstWord(text);
-    if (word.empty())
-        return Vec2f();
-    std::string_view parts[2];
-    const std::size_t count = SplitCompressed(word, IsSemicolon, parts);
-    return Vec2f(TextToFloat(parts[0]), count > 1 ? TextToFloat(parts[1]) : 0.0f);
+    return FirstTwoNumbers<f32>(text, TextToFloat);
 }
 
 Vec2i TextToIntPair(std::string_view text)
 {
-    const std::string_view word = FirstWord(text);
-    if (word.empty())
-        return Vec2i();
-    std::string_view parts[2];
-    const std::size_t count = SplitCompressed(word, IsSemicolon, parts);
-    return Vec2i(TextToInt(parts[0]), count > 1 ? TextToInt(parts[1]) : 0);
+    return FirstTwoNumbers<s32>(text, TextToInt);
 }
 
 Vec3f TextToVec3(std::string_view text)

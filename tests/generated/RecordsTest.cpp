@@ -100,6 +100,24 @@ std::string WriteError(const ISerializable& record)
     }
     return "no error";
 }
+
+// An enumeration field holding a number without a text makes Write throw, naming the enumeration.
+template <typename Record> struct BadEnum
+{
+    s32 Record::*field;
+    s32 number;
+    const char* enumeration;
+};
+
+template <typename Record> void ExpectWriteErrors(std::initializer_list<BadEnum<Record>> cases)
+{
+    for (const BadEnum<Record>& c : cases)
+    {
+        Record record;
+        record.*(c.field) = c.number;
+        EXPECT_EQ(WriteError(record), std::string("Bad value for '") + c.enumeration + "'");
+    }
+}
 } // namespace
 
 TEST(Records, Scene)
@@ -153,9 +171,9 @@ TEST(Records, Scene)
              G2 + "\" _parent=\"P\" dragdropmode=\"True\" prev_ho_scene_uid=\"" + G1 + "\"/>"},
     });
 
-    MScene scene;
-    scene.scenetype = 7;
-    EXPECT_EQ(WriteError(scene), "Bad value for 'SceneType'");
+    ExpectWriteErrors<MScene>({{&MScene::scenetype, 7, "SceneType"},
+                               {&MScene::skipcomics, 3, "ComicsMode"},
+                               {&MScene::pk_effect, -1, "PocketEffectType"}});
 }
 
 TEST(Records, Widget)
@@ -214,6 +232,7 @@ TEST(Records, Widget)
              "\" ignoremmov=\"True\" cursor=\"hand\" s_click=\"a()\" s_enter=\"b()\" s_leave=\"c()\" _doc=\"x\" "
              "_tags=\"t\"/>"},
     });
+    ExpectWriteErrors<MWidget>({{&MWidget::blend, 5, "Blending"}, {&MWidget::tex_filter, 3, "TextureFilteringMode"}});
 }
 
 TEST(Records, Animator)
@@ -262,14 +281,9 @@ TEST(Records, Animator)
               "Missing required attribute 'animatortype' for property '_AnimatorType'");
     EXPECT_EQ(ReadError("<Animator animatortype=\"\"/>", animator),
               "Missing required attribute 'animatortype' for property '_AnimatorType'");
-    animator.animatortype = 6;
-    EXPECT_EQ(WriteError(animator), "Bad value for '_AnimatorType'");
-    animator.animatortype = 1;
-    animator.animatorfield = 13;
-    EXPECT_EQ(WriteError(animator), "Bad value for 'AnimatorField'");
-    animator.animatorfield = 0;
-    animator.envelope = 5;
-    EXPECT_EQ(WriteError(animator), "Bad value for 'EnvelopeType'");
+    ExpectWriteErrors<MEffectBase>({{&MEffectBase::animatortype, 6, "_AnimatorType"},
+                                    {&MEffectBase::animatorfield, 13, "AnimatorField"},
+                                    {&MEffectBase::envelope, 5, "EnvelopeType"}});
 }
 
 TEST(Records, Texture)
@@ -295,8 +309,7 @@ TEST(Records, Texture)
     MTexture texture;
     EXPECT_EQ(ReadError("<Texture format=\"png\"/>", texture), "Bad value 'png' for property 'Format'");
     EXPECT_EQ(ReadError("<Texture file=\"a\"/>", texture), "Missing required attribute 'format' for property 'Format'");
-    texture.format = 5;
-    EXPECT_EQ(WriteError(texture), "Bad value for 'Format'");
+    ExpectWriteErrors<MTexture>({{&MTexture::format, 5, "Format"}});
 }
 
 TEST(Records, CursorInfo)
@@ -338,9 +351,7 @@ TEST(Records, Item)
          "<R uid=\"" + ZERO + "\" tex=\"" + ZERO +
              "\" sl=\"s\" plural=\"True\" consume=\"False\" multiquest=\"True\" type=\"norm\"/>"},
     });
-    MItem item;
-    item.type = 3;
-    EXPECT_EQ(WriteError(item), "Bad value for 'ItemType'");
+    ExpectWriteErrors<MItem>({{&MItem::type, 3, "ItemType"}});
 }
 
 TEST(Records, Quest)
@@ -374,9 +385,7 @@ TEST(Records, Quest)
              "\" d_before=\"x\" d_inprogress=\"y\" d_after=\"z\" deporder=\"-2\" _doc=\"d\" _tags=\"t\" _xy=\"5;6\""
              "/>"},
     });
-    MQuest quest;
-    quest.obj = 10;
-    EXPECT_EQ(WriteError(quest), "Bad value for 'ObjectiveType'");
+    ExpectWriteErrors<MQuest>({{&MQuest::obj, 10, "ObjectiveType"}});
 }
 
 TEST(Records, HiddenObject)
@@ -400,12 +409,8 @@ TEST(Records, HiddenObject)
          },
          "<R " + zeros + "found=\"True\" " + widgets + "s_drop=\"d()\" type=\"click\" difficulty=\"challenge\"/>"},
     });
-    MHiddenObject object;
-    object.type = 4;
-    EXPECT_EQ(WriteError(object), "Bad value for 'Type'");
-    object.type = 0;
-    object.difficulty = 3;
-    EXPECT_EQ(WriteError(object), "Bad value for 'Difficulty'");
+    ExpectWriteErrors<MHiddenObject>(
+        {{&MHiddenObject::type, 4, "Type"}, {&MHiddenObject::difficulty, 3, "Difficulty"}});
 }
 
 TEST(Records, Dependency)
@@ -430,15 +435,9 @@ TEST(Records, Dependency)
          },
          "<R " + ids + "expr=\"e\" override=\"false\" repeat=\"always\" action=\"msg\" no_q=\"False\"/>"},
     });
-    MDependency dependency;
-    dependency.override = 3;
-    EXPECT_EQ(WriteError(dependency), "Bad value for 'Override'");
-    dependency.override = 0;
-    dependency.repeat = 3;
-    EXPECT_EQ(WriteError(dependency), "Bad value for 'Repetition'");
-    dependency.repeat = 0;
-    dependency.action = 9;
-    EXPECT_EQ(WriteError(dependency), "Bad value for 'Action'");
+    ExpectWriteErrors<MDependency>({{&MDependency::override, 3, "Override"},
+                                    {&MDependency::repeat, 3, "Repetition"},
+                                    {&MDependency::action, 9, "Action"}});
 }
 
 TEST(Records, DropRecordsAndLinks)
@@ -495,15 +494,9 @@ TEST(Records, SoundEvent)
              "fade=\"0.5\" soundtype=\"ambient\" env=\"indoor\" _stage=\"done\" _title_ru=\"r\" "
              "_script_added=\"True\"/>"},
     });
-    MSoundEvent sound;
-    sound.soundtype = 3;
-    EXPECT_EQ(WriteError(sound), "Bad value for 'SoundType'");
-    sound.soundtype = 0;
-    sound.env = 3;
-    EXPECT_EQ(WriteError(sound), "Bad value for 'EnvType'");
-    sound.env = 0;
-    sound._stage = 4;
-    EXPECT_EQ(WriteError(sound), "Bad value for 'EditStage'");
+    ExpectWriteErrors<MSoundEvent>({{&MSoundEvent::soundtype, 3, "SoundType"},
+                                    {&MSoundEvent::env, 3, "EnvType"},
+                                    {&MSoundEvent::_stage, 4, "EditStage"}});
 }
 
 TEST(Records, IntlString)
@@ -527,9 +520,7 @@ TEST(Records, IntlString)
         {"<String uitype=\"dialog\"/>", [](const MIntlString& s) { EXPECT_EQ(s.uitype, 0); },
          "<R uid=\"" + ZERO + "\" uitype=\"none\"/>"},
     });
-    MIntlString text;
-    text.uitype = 5;
-    EXPECT_EQ(WriteError(text), "Bad value for 'MessageType'");
+    ExpectWriteErrors<MIntlString>({{&MIntlString::uitype, 5, "MessageType"}});
 }
 
 TEST(Records, GameConfig)
