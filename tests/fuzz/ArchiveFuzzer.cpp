@@ -9,8 +9,11 @@
 
 namespace
 {
-void ReadFolder(const Zell::Internal::CResourcePack& pack, const std::string& folder)
+// A root folder named "data" lists under the name of the root itself, so each name is walked once.
+void ReadFolder(const Zell::Internal::CResourcePack& pack, const std::string& folder, std::set<std::string>& walked)
 {
+    if (!walked.insert(folder).second)
+        return;
     std::set<std::string> folders;
     std::set<std::string> files;
     pack.ListDirectories(folder, folders);
@@ -29,7 +32,7 @@ void ReadFolder(const Zell::Internal::CResourcePack& pack, const std::string& fo
     for (const std::string& subFolder : folders)
     {
         if (pack.DirectoryExists(subFolder))
-            ReadFolder(pack, subFolder);
+            ReadFolder(pack, subFolder, walked);
     }
 }
 } // namespace
@@ -41,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try
     {
         const Zell::Internal::CResourcePack pack(file);
-        ReadFolder(pack, "data");
+        std::set<std::string> walked;
+        ReadFolder(pack, "data", walked);
         pack.GetResource("data/x/y");
     }
     catch (const Zell::XResourceError&)
