@@ -15,8 +15,8 @@ class CTextureInfo : public Generated::MTexture
     explicit CTextureInfo(const TResourcePath& folder) : m_Folder(folder) {}
 
     const TResourcePath& GetFolder() const { return m_Folder; }
-    // The folder, "/" and the record's "file".
-    std::string GetFullPath() const { return m_Folder.GetPath() + "/" + file; }
+    // The folder, "/" and the record's "file", as a resource path: every look-up by path is in lower case.
+    std::string GetFullPath() const { return TResourcePath(m_Folder.GetPath() + "/" + file).GetPath(); }
 
   private:
     TResourcePath m_Folder;

@@ -151,7 +151,7 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
 {
     WriteData("locations/INTRO/HALL/scene.xml", Scene(A));
     WriteData("locations/INTRO/HALL/tex/textures.xml",
-              "<Scene>" + Texture(A, "door") + Texture(B, "wall") + "</Scene>");
+              "<Scene>" + Texture(A, "door") + Texture(B, "Wall") + "</Scene>");
     WriteData("locations/INTRO/KITCHEN/scene.xml", Scene(B));
     WriteData("locations/INTRO/KITCHEN/tex/textures.xml", "<Scene>" + Texture(A, "door2") + "</Scene>");
     WriteData("locations/INTRO/NOSCENE/tex/textures.xml", "<Scene>" + Texture(C, "lost") + "</Scene>");
@@ -170,6 +170,9 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
     TTextureGuid id;
     ASSERT_TRUE(textures.FindIdByPath("locations/intro/hall/tex/door", id));
     EXPECT_EQ(id.ToString(), A);
+    // Picture names are found whatever their case in the data, as every resource path is.
+    ASSERT_TRUE(textures.FindIdByPath("locations/intro/hall/tex/wall", id));
+    EXPECT_EQ(id.ToString(), B);
     EXPECT_EQ(textures.GetPathMap().size(), 3u);
     EXPECT_FALSE(textures.Contains(TTextureGuid::FromString(C)));
 
