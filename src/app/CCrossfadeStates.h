@@ -15,12 +15,12 @@ constexpr u32 CROSSFADE_DURATION_MS = 400;
 // Fades to black over 400 ms from the level reached, then switches the main scene.
 class CCrossfadeState_FADEOUT : public IState<CApplication>
 {
-public:
+  public:
     void Enter(CApplication& owner) override;
     void Exit(CApplication& owner) override;
     bool Update(CApplication& owner) override;
 
-private:
+  private:
     u32 m_Start = 0;
     u32 m_End = 0;
 };
@@ -28,12 +28,12 @@ private:
 // Fades the black overlay away over 400 ms from the level reached.
 class CCrossfadeState_FADEIN : public IState<CApplication>
 {
-public:
+  public:
     void Enter(CApplication& owner) override;
     void Exit(CApplication& owner) override;
     bool Update(CApplication& owner) override;
 
-private:
+  private:
     u32 m_Start = 0;
     u32 m_End = 0;
 };

@@ -17,7 +17,7 @@ class IConsole;
 // An HTML log file written as a chained stream, echoed to the log console when there is one.
 class CHtmlLog
 {
-public:
+  public:
     static constexpr u16 COLOUR_GREY = 7;
     static constexpr u16 COLOUR_CYAN = 3;
     static constexpr u16 COLOUR_YELLOW = 6;
@@ -64,7 +64,7 @@ public:
 
     static std::string LocalTimeStamp();
 
-private:
+  private:
     CHtmlLog& WritePiece(const std::string& piece);
     void WriteRaw(const std::string& text);
 

@@ -10,7 +10,7 @@ namespace Zell
 // MT19937, the program's one random source.
 class CRandomGenerator
 {
-public:
+  public:
     explicit CRandomGenerator(u32 seed = 5489u) { Seed(seed); }
 
     void Seed(u32 value);
@@ -23,7 +23,7 @@ public:
     // Maps a raw output to [0, 1] as Next() * 2^-32 rounded to f32.
     static f32 ToUnitFloat(u32 raw);
 
-private:
+  private:
     void Twist();
 
     std::array<u32, 624> m_State{};

@@ -3,7 +3,6 @@
 #include "app/Types.h"
 
 #include <boost/pool/pool_alloc.hpp>
-
 #include <functional>
 #include <list>
 #include <map>
@@ -13,7 +12,7 @@ namespace Zell
 // Delayed calls on a millisecond clock that only Update advances.
 class CScheduler
 {
-public:
+  public:
     using Callback = std::function<void()>;
 
     CScheduler() = default;
@@ -29,10 +28,10 @@ public:
     u32 GetTime() const { return m_Clock; }
     bool IsEmpty() const { return m_Queue.empty(); }
 
-private:
+  private:
     using CallbackList = std::list<Callback, boost::fast_pool_allocator<Callback>>;
-    using Queue = std::map<u32, CallbackList, std::less<u32>,
-                           boost::fast_pool_allocator<std::pair<const u32, CallbackList>>>;
+    using Queue =
+        std::map<u32, CallbackList, std::less<u32>, boost::fast_pool_allocator<std::pair<const u32, CallbackList>>>;
 
     Queue m_Queue;
     u32 m_Clock = 0;

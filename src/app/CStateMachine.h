@@ -11,7 +11,7 @@ namespace Zell::Internal
 // CollectRetired, so a state may replace itself from inside its own Update.
 template <typename Owner> class CStateMachine
 {
-public:
+  public:
     using State = IState<Owner>;
 
     explicit CStateMachine(Owner& owner) : m_Owner(owner) {}
@@ -36,7 +36,7 @@ public:
 
     void CollectRetired() { m_Retired.clear(); }
 
-private:
+  private:
     Owner& m_Owner;
     std::unique_ptr<State> m_Current;
     std::vector<std::unique_ptr<State>> m_Retired;

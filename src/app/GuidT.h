@@ -9,16 +9,34 @@
 
 namespace Zell
 {
-struct GUID_SCENE {};
-struct GUID_QUEST {};
-struct GUID_TEXTURE {};
-struct GUID_HIDDENOBJECT {};
-struct GUID_INVENTORY_ITEM {};
-struct GUID_WIDGET {};
-struct GUID_ANIMATOR {};
-struct GUID_SOUND {};
+struct GUID_SCENE
+{
+};
+struct GUID_QUEST
+{
+};
+struct GUID_TEXTURE
+{
+};
+struct GUID_HIDDENOBJECT
+{
+};
+struct GUID_INVENTORY_ITEM
+{
+};
+struct GUID_WIDGET
+{
+};
+struct GUID_ANIMATOR
+{
+};
+struct GUID_SOUND
+{
+};
 // Identifiers of records that have no tag of their own (dependencies, drop records, links, string owners).
-struct GUID_RECORD {};
+struct GUID_RECORD
+{
+};
 
 namespace Internal
 {
@@ -35,7 +53,7 @@ std::string FormatGuidPrefixed(const std::string& prefix, const TGuidWords& word
 // A typed 128-bit identifier; the all-zero identifier means none.
 template <typename Tag> class GuidT
 {
-public:
+  public:
     GuidT() = default;
     GuidT(u32 w0, u32 w1, u32 w2, u32 w3) : m_Words{{w0, w1, w2, w3}} {}
 
@@ -80,7 +98,7 @@ public:
         return in;
     }
 
-private:
+  private:
     Internal::TGuidWords m_Words;
 };
 

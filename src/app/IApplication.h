@@ -32,7 +32,7 @@ class IScene;
 // The one application object as the other subsystems see it.
 class IApplication
 {
-public:
+  public:
     virtual ~IApplication() = default;
 
     // The global data tables.

@@ -4,7 +4,7 @@ namespace Zell::Internal
 {
 template <typename Owner> class IState
 {
-public:
+  public:
     virtual ~IState() = default;
     virtual void Enter(Owner& owner) = 0;
     virtual void Exit(Owner& owner) = 0;

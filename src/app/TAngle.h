@@ -9,7 +9,7 @@ namespace Zell
 // An angle held in radians and written in degrees.
 class TAngle
 {
-public:
+  public:
     static constexpr f32 TwoPi = 6.2831855f;
     static constexpr f32 DegreesPerRadian = 57.295784f;
 
@@ -32,7 +32,7 @@ public:
     bool operator==(const TAngle& o) const { return m_Radians == o.m_Radians; }
     bool operator!=(const TAngle& o) const { return !(*this == o); }
 
-private:
+  private:
     f32 m_Radians = 0.0f;
 };
 } // namespace Zell

@@ -27,7 +27,7 @@ struct TColor_t
     }
     bool operator!=(const TColor_t& o) const { return !(*this == o); }
 
-private:
+  private:
     static u8 Mul(u8 a, u8 b) { return static_cast<u8>((static_cast<u32>(a) * b) >> 8); }
 };
 } // namespace Zell

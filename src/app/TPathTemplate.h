@@ -8,15 +8,17 @@ namespace Zell
 {
 namespace Internal
 {
-struct RESOURCE_PATH {};
+struct RESOURCE_PATH
+{
+};
 } // namespace Internal
 
 // A resource path; its text is lower case whenever the value is made or set.
 template <typename S, typename C, typename Policy> class TPathTemplate
 {
-public:
+  public:
     TPathTemplate() = default;
-    TPathTemplate(const S& text) { Set(text); } // NOLINT: paths convert from text on purpose
+    TPathTemplate(const S& text) { Set(text); }    // NOLINT: paths convert from text on purpose
     TPathTemplate(const C* text) { Set(S(text)); } // NOLINT
     TPathTemplate(const TPathTemplate&) = default;
     TPathTemplate& operator=(const TPathTemplate&) = default;
@@ -42,7 +44,7 @@ public:
     bool operator!=(const TPathTemplate& o) const { return m_Path != o.m_Path; }
     bool operator<(const TPathTemplate& o) const { return m_Path < o.m_Path; }
 
-private:
+  private:
     S m_Path;
 };
 

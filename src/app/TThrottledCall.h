@@ -10,7 +10,7 @@ namespace Zell
 // Calls its callback at most once per interval of the clock it is given.
 class TThrottledCall
 {
-public:
+  public:
     enum EFirstTest
     {
         CALL_ON_FIRST_TEST,
@@ -42,7 +42,7 @@ public:
 
     u32 GetLastTime() const { return m_LastTime; }
 
-private:
+  private:
     u32 m_Interval;
     EFirstTest m_FirstTest;
     u32 m_LastTime = 0;

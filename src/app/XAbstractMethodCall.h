@@ -7,7 +7,7 @@ namespace Zell
 // Thrown by every virtual or script-bound operation that a class does not implement.
 class XAbstractMethodCall : public std::exception
 {
-public:
+  public:
     const char* what() const noexcept override { return "Zell::XAbstractMethodCall"; }
 };
 

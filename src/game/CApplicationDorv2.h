@@ -5,7 +5,7 @@
 // The game's application.
 class CApplicationDorv2 : public Zell::CApplication
 {
-public:
+  public:
     using Zell::CApplication::CApplication;
     ~CApplicationDorv2() override;
 

@@ -6,7 +6,7 @@ namespace Zell::Platform
 {
 class CSystemClock : public IClock
 {
-public:
+  public:
     u32 GetTickCount() override;
     void Sleep(u32 milliseconds) override;
 };

@@ -9,7 +9,7 @@ namespace Zell::Platform
 // Standard output with ANSI colours.
 class CTerminalConsole : public IConsole
 {
-public:
+  public:
     explicit CTerminalConsole(std::FILE* out = stdout) : m_Out(out) {}
     ~CTerminalConsole() override;
 
@@ -21,7 +21,7 @@ public:
     // The ANSI escape sequence for a console text attribute.
     static std::string EscapeFor(u16 attribute);
 
-private:
+  private:
     std::FILE* m_Out;
     bool m_Open = false;
 };

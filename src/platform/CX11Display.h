@@ -6,7 +6,7 @@ namespace Zell::Platform
 {
 class CX11Display : public IDisplay
 {
-public:
+  public:
     TSize2u GetDesktopSize() override;
     TWindowState GetWindowState(irr::IrrlichtDevice& device) override;
     void EnableVsync(irr::IrrlichtDevice& device) override;

@@ -1,9 +1,8 @@
 #include "platform/DriverModules.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
-
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,6 @@ void KeepGraphicsDriverModulesLoaded()
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #else
-void KeepGraphicsDriverModulesLoaded()
-{
-}
+void KeepGraphicsDriverModulesLoaded() {}
 #endif
 } // namespace Zell::Platform

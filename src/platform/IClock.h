@@ -7,7 +7,7 @@ namespace Zell::Platform
 // The tick count and sleep of the main loop; tests replace it.
 class IClock
 {
-public:
+  public:
     virtual ~IClock() = default;
     // Milliseconds of a steady clock, wrapping at 32 bits.
     virtual u32 GetTickCount() = 0;

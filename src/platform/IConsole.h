@@ -10,7 +10,7 @@ namespace Zell::Platform
 // 8 bright, and the same four bits shifted by 4 for the background.
 class IConsole
 {
-public:
+  public:
     virtual ~IConsole() = default;
     virtual bool Open() = 0;
     virtual void SetTextAttribute(u16 attribute) = 0;

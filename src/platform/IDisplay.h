@@ -20,7 +20,7 @@ struct TWindowState
 // The desktop and the game window as the window system reports them; tests replace it.
 class IDisplay
 {
-public:
+  public:
     virtual ~IDisplay() = default;
     // Size of the desktop; 0 x 0 when there is no display.
     virtual TSize2u GetDesktopSize() = 0;

@@ -8,7 +8,7 @@ namespace Zell::Internal
 // Loose files under the data root; a file of 0 bytes counts as missing.
 class CFileSystemResourcePack : public CResourcePackBase
 {
-public:
+  public:
     explicit CFileSystemResourcePack(const std::string& dataRoot);
 
     void Open(const std::string& packFileName) override;
@@ -20,7 +20,7 @@ public:
 
     const std::string& GetDataRoot() const { return m_Files.GetRoot(); }
 
-private:
+  private:
     template <typename Lister> bool List(const TResourcePath& path, std::set<std::string>& names, Lister list) const;
 
     CLooseFileResolver m_Files;

@@ -10,7 +10,7 @@ namespace Zell
 // A keyed table of values in the key's order.
 template <typename Key, typename Value> class CFlatStorage
 {
-public:
+  public:
     using Map = TPooledMap<Key, Value>;
 
     // Loads nothing; file-backed storages override it.
@@ -46,7 +46,7 @@ public:
 
     const Map& GetMap() const { return m_Map; }
 
-private:
+  private:
     Map m_Map;
 };
 } // namespace Zell

@@ -9,7 +9,7 @@ namespace Zell
 // A keyed table split into groups; every entry is in its group's table and in the table of all entries.
 template <typename GroupKey, typename Key, typename Value> class CGroupedStorage
 {
-public:
+  public:
     using Table = CFlatStorage<Key, Value>;
 
     virtual ~CGroupedStorage() = default;
@@ -65,7 +65,7 @@ public:
     const Table& GetAll() const { return m_All; }
     const TPooledMap<GroupKey, std::shared_ptr<Table>>& GetGroups() const { return m_Groups; }
 
-private:
+  private:
     Table m_All;
     TPooledMap<GroupKey, std::shared_ptr<Table>> m_Groups;
 };

@@ -12,7 +12,7 @@ namespace Zell::Internal
 // Finds loose files for lower-case resource paths when the names on disk carry upper-case letters.
 class CLooseFileResolver
 {
-public:
+  public:
     explicit CLooseFileResolver(std::string root);
 
     const std::string& GetRoot() const { return m_Root; }
@@ -24,7 +24,7 @@ public:
     std::optional<std::string> FindFirst(const std::string& relativeFolder,
                                          const std::vector<std::string>& names) const;
 
-private:
+  private:
     struct TFolderNames
     {
         std::filesystem::file_time_type modified;

@@ -54,7 +54,7 @@ const char* LzmaErrorText(SRes result)
 // Reads the little-endian directory tree; every read is checked against the end of the file.
 class CIndexReader
 {
-public:
+  public:
     explicit CIndexReader(std::istream& in) : m_In(in) {}
 
     std::unique_ptr<CResourcePack::TDirectoryNode> ReadNode(const CResourcePack::TDirectoryNode* parent, unsigned depth)
@@ -86,7 +86,7 @@ public:
         return node;
     }
 
-private:
+  private:
     std::string ReadBytes(std::size_t count)
     {
         std::string bytes(count, '\0');

@@ -20,7 +20,7 @@ namespace Zell::Internal
 // before it. The entries' bytes are read from a read-only mapping of the file.
 class CResourcePack : public CResourcePackBase
 {
-public:
+  public:
     struct TFileEntry
     {
         std::string name;
@@ -51,7 +51,7 @@ public:
 
     const std::string& GetFileName() const { return m_FileName; }
 
-private:
+  private:
     // Where a walk down a path ends: the node, and the name of a file in it when one stopped the walk.
     struct TWalkEnd
     {

@@ -8,7 +8,7 @@ namespace Zell::Internal
 // Loose files under the data root first, then the archive: loose files override packed ones.
 class CSmartResourcePack : public IResourcePack
 {
-public:
+  public:
     // Opens the archive at once; a damaged one throws XResourceError.
     CSmartResourcePack(const std::string& dataRoot, const std::string& packFile);
 
@@ -24,7 +24,7 @@ public:
     const CFileSystemResourcePack& GetLooseFiles() const { return m_LooseFiles; }
     const CResourcePack& GetArchive() const { return m_Archive; }
 
-private:
+  private:
     CFileSystemResourcePack m_LooseFiles;
     CResourcePack m_Archive;
 };

@@ -8,7 +8,7 @@ namespace Zell
 // A node of an item tree: it owns its item and its children; the root holds no item.
 template <typename Key, typename T> class CTreeNode
 {
-public:
+  public:
     CTreeNode() = default;
     CTreeNode(std::unique_ptr<T> item, CTreeNode* parent) : m_Parent(parent), m_Item(std::move(item)) {}
     CTreeNode(const CTreeNode&) = delete;
@@ -45,7 +45,7 @@ public:
     CTreeNode* GetParent() const { return m_Parent; }
     const std::vector<std::unique_ptr<CTreeNode>>& GetChildren() const { return m_Children; }
 
-private:
+  private:
     std::vector<std::unique_ptr<CTreeNode>> m_Children;
     CTreeNode* m_Parent = nullptr;
     std::unique_ptr<T> m_Item;

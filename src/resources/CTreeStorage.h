@@ -8,7 +8,7 @@ namespace Zell
 // A tree of items under a root that holds none; T exposes its identifier as its uid field.
 template <typename Key, typename T> class CTreeStorage
 {
-public:
+  public:
     using Node = CTreeNode<Key, T>;
 
     CTreeStorage() = default;
@@ -22,7 +22,7 @@ public:
     Node& GetRoot() { return m_Root; }
     const Node& GetRoot() const { return m_Root; }
 
-private:
+  private:
     Node m_Root;
 };
 } // namespace Zell

@@ -12,7 +12,7 @@ namespace Zell
 // One XML file of the game data, parsed in place; its nodes live as long as the reader.
 class CXmlReader
 {
-public:
+  public:
     // Reads the file through the application's resource pack; a file that does not parse is logged.
     CXmlReader(const TResourcePath& path, const std::string& rootName);
     CXmlReader(const CXmlReader&) = delete;
@@ -29,7 +29,7 @@ public:
     // The reader's own text for a parse status.
     static const char* GetStatusText(pugi::xml_parse_status status);
 
-private:
+  private:
     void ConvertFromUtf16();
 
     pugi::xml_document m_Document;

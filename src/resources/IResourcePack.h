@@ -15,7 +15,7 @@ using TResourceBuffer = std::unique_ptr<u8[]>;
 // Read access to the game data: loose files, the archive, or both.
 class IResourcePack
 {
-public:
+  public:
     virtual ~IResourcePack() = default;
 
     // Opens the pack file; packs without one ignore the name.

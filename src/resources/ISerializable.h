@@ -7,7 +7,7 @@ namespace Zell
 // A record that is read from an XML element and written back as attributes.
 class ISerializable
 {
-public:
+  public:
     virtual ~ISerializable() = default;
 
     // Kept for the records' slot layout; no record does anything here and nothing calls it.

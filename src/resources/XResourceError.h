@@ -8,7 +8,7 @@ namespace Zell
 // The archive file cannot be read as an archive.
 class XResourceError : public std::runtime_error
 {
-public:
+  public:
     explicit XResourceError(const std::string& message) : std::runtime_error(message) {}
 };
 } // namespace Zell

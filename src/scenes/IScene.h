@@ -13,7 +13,7 @@ namespace Zell
 // A scene as the application keeps it on one of its layers.
 class IScene
 {
-public:
+  public:
     virtual ~IScene() = default;
 
     virtual EApplicationSceneLayer GetLayer() const = 0;

@@ -10,7 +10,7 @@ namespace ZellFuzz
 // An application whose logs go to a temporary per-user folder and whose pack the fuzzer sets.
 class FuzzApplication : public Zell::CApplication
 {
-public:
+  public:
     FuzzApplication();
 
     Zell::IResourcePack* GetResourcePack() override { return pack.get(); }
@@ -21,7 +21,7 @@ public:
 // A temporary folder for the inputs and the per-user folder, and the application over it.
 class FuzzEnvironment
 {
-public:
+  public:
     FuzzEnvironment();
     FuzzEnvironment(const FuzzEnvironment&) = delete;
     FuzzEnvironment& operator=(const FuzzEnvironment&) = delete;
@@ -35,7 +35,7 @@ public:
     std::string WriteInput(const std::string& name, const unsigned char* data, std::size_t size) const;
     FuzzApplication& App() { return *m_App; }
 
-private:
+  private:
     std::string m_Folder;
     std::unique_ptr<FuzzApplication> m_App;
 };

@@ -12,7 +12,7 @@ namespace
 {
 class FileSystemResourcePackTest : public ResourceTest
 {
-protected:
+  protected:
     CFileSystemResourcePack pack{data.Path()};
 };
 } // namespace

@@ -16,7 +16,7 @@ const std::string TEXT = "A text that repeats. A text that repeats. A text that 
 
 class ResourcePackTest : public ResourceTest
 {
-protected:
+  protected:
     std::string WriteArchive(const std::string& bytes) const
     {
         WriteData("resources.bin", bytes);

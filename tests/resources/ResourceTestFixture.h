@@ -11,7 +11,7 @@ namespace ZellTest
 // An application whose log the test reads, and a fresh data folder.
 class ResourceTest : public ::testing::Test, protected ApplicationFixtureBase
 {
-protected:
+  protected:
     std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
 
     // The text of every error line written so far.

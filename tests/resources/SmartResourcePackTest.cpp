@@ -14,7 +14,7 @@ namespace
 {
 class SmartResourcePackTest : public ResourceTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         CArchiveBuilder builder;

@@ -35,7 +35,7 @@ std::string Serialise(const pugi::xml_node& node)
 
 class XmlReaderTest : public ResourceTest
 {
-protected:
+  protected:
     void SetUp() override { app.resourcePack = std::make_unique<Internal::CFileSystemResourcePack>(data.Path()); }
 };
 } // namespace

@@ -1,11 +1,10 @@
 #include "ChildProcess.h"
 
+#include <cstring>
 #include <signal.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <stdexcept>
 
 extern char** environ;
 

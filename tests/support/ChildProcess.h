@@ -9,7 +9,7 @@ namespace ZellTest
 // A program started without a shell in a given folder, with extra environment variables.
 class ChildProcess
 {
-public:
+  public:
     ChildProcess(const std::vector<std::string>& argv, const std::string& workingFolder,
                  const std::vector<std::string>& extraEnvironment = {});
     ChildProcess(const ChildProcess&) = delete;
@@ -22,7 +22,7 @@ public:
     int Wait(int timeoutMs);
     bool IsRunning();
 
-private:
+  private:
     pid_t m_Pid = -1;
     int m_ExitCode = -1;
     bool m_Reaped = false;

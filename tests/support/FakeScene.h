@@ -11,7 +11,7 @@ namespace ZellTest
 // A scene that records what the application asks of it.
 class FakeScene : public Zell::IScene
 {
-public:
+  public:
     FakeScene(std::string sceneName, Zell::EApplicationSceneLayer sceneLayer,
               Zell::SceneType sceneType = Zell::SceneType::GAME)
         : name(std::move(sceneName)), layer(sceneLayer), type(sceneType)

@@ -1,7 +1,6 @@
 #include "TempDir.h"
 
 #include <boost/filesystem.hpp>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>

@@ -7,7 +7,7 @@ namespace ZellTest
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir
 {
-public:
+  public:
     TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -16,20 +16,20 @@ public:
     const std::string& Path() const { return m_Path; }
     std::string File(const std::string& relative) const { return m_Path + "/" + relative; }
 
-private:
+  private:
     std::string m_Path;
 };
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv
 {
-public:
+  public:
     ScopedEnv(const std::string& name, const std::string& value);
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
     ~ScopedEnv();
 
-private:
+  private:
     std::string m_Name;
     bool m_HadValue = false;
     std::string m_OldValue;

@@ -1,14 +1,13 @@
 #include "XvfbServer.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 extern char** environ;
@@ -28,8 +27,8 @@ XvfbServer::XvfbServer()
         return;
     // Xvfb writes the display number it picked to this descriptor.
     const std::string fdText = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                     "-noreset"};
+    std::vector<std::string> args = {"Xvfb",         "-displayfd", fdText, "-screen", "0",
+                                     "1280x1024x24", "-nolisten",  "tcp",  "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

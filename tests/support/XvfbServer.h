@@ -8,7 +8,7 @@ namespace ZellTest
 // An Xvfb server of its own (1280 x 1024 x 24) for the life of the object; DISPLAY points at it.
 class XvfbServer
 {
-public:
+  public:
     XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -17,7 +17,7 @@ public:
     bool IsRunning() const { return m_Pid > 0 && !m_Display.empty(); }
     const std::string& Display() const { return m_Display; }
 
-private:
+  private:
     pid_t m_Pid = -1;
     std::string m_Display;
     bool m_HadDisplay = false;

@@ -17,7 +17,7 @@ namespace
 {
 class PackerTest : public ::testing::Test, protected ApplicationFixtureBase
 {
-protected:
+  protected:
     // The archive as the game's reader sees it.
     std::unique_ptr<CResourcePack> Reopen(const CArchiveBuilder& builder) const
     {

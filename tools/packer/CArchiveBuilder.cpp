@@ -57,7 +57,7 @@ void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes)
 // Lays out the data region depth first, then the directory tree in the same order.
 class CArchiveBuilder::CWriter
 {
-public:
+  public:
     std::string Write(const TDirectory& root)
     {
         m_Out.assign(4, '\0');
@@ -72,7 +72,7 @@ public:
         return std::move(m_Out);
     }
 
-private:
+  private:
     void WriteData(const TDirectory& directory)
     {
         for (const auto& child : directory.directories)

@@ -21,7 +21,7 @@ enum class EEntryStorage
 // equal archives.
 class CArchiveBuilder
 {
-public:
+  public:
     CArchiveBuilder();
     ~CArchiveBuilder();
 
@@ -39,7 +39,7 @@ public:
     // Writes the archive through a temporary file in the same folder, so that no half-written archive is left.
     void Write(const std::string& fileName) const;
 
-private:
+  private:
     struct TEntry
     {
         std::string stored;
