@@ -9,12 +9,12 @@
 // so the three cannot disagree. Adding a record is a header with its enumerations, its table and its class,
 // and a source file with one ZELL_RECORD_READ_WRITE line.
 //
-// Kinds live in Zell::RecordFields. Each has a Type, Read (the element's properties, name, field, default)
+// Kinds live in Zell::RecordFields. Each has a Type, Read (the property's text or null, name, field, default)
 // and Write (node, name, value, default). Write leaves out texts, point lists and tag sets that are empty, and bools
 // and numbers that hold their default; identifiers, vectors, pairs, angles, colours and enumerations are always
 // written. Always<Kind> writes a field whatever it holds (AlwaysBool in a table).
 
-#include "resources/CXmlProperties.h"
+#include "resources/CFieldIndex.h"
 #include "resources/ISerializable.h"
 #include "resources/XmlValues.h"
 
@@ -56,9 +56,8 @@ template <typename T, T (*FromText)(std::string_view), void (*WriteValue)(const 
           EWritePolicy Policy>
 struct TValueKind : TWriting<T, WriteValue, Policy>
 {
-    static void Read(const CXmlProperties& properties, std::string_view name, T& field, const T& defaultValue)
+    static void Read(const char* text, std::string_view, T& field, const T& defaultValue)
     {
-        const char* text = properties.Find(name);
         field = text != nullptr ? FromText(text) : defaultValue;
     }
 };
@@ -76,9 +75,8 @@ using TScalarKind = TValueKind<T, FromText, WriteByValue<T, Writer>, EWritePolic
 // Texts are copied into the field as they stand.
 struct String : TWriting<std::string, XmlWriteString, EWritePolicy::UNLESS_EMPTY>
 {
-    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& defaultValue)
+    static void Read(const char* text, std::string_view, Type& field, const Type& defaultValue)
     {
-        const char* text = properties.Find(name);
         if (text != nullptr)
             field.assign(text);
         else
@@ -102,9 +100,9 @@ using Guid = TValueKind<GuidT<Tag>, GuidT<Tag>::FromString, XmlWriteGuid<Tag>, E
 template <typename T, void (*FromText)(std::string_view, T&), void (*WriteValue)(const char*, pugi::xml_node, const T&)>
 struct TContainerKind : TWriting<T, WriteValue, EWritePolicy::UNLESS_EMPTY>
 {
-    static void Read(const CXmlProperties& properties, std::string_view name, T& field, const T&)
+    static void Read(const char* text, std::string_view, T& field, const T&)
     {
-        if (const char* text = properties.Find(name))
+        if (text != nullptr)
             FromText(text, field);
     }
 };
@@ -117,9 +115,9 @@ template <const TEnumTexts& Values> struct Enum
 {
     using Type = s32;
 
-    static void Read(const CXmlProperties& properties, std::string_view name, Type& field, const Type& fallback)
+    static void Read(const char* text, std::string_view, Type& field, const Type& fallback)
     {
-        field = EnumFromText(properties.Find(name), Values, fallback);
+        field = EnumFromText(text, Values, fallback);
     }
     static void Put(pugi::xml_node node, const char* name, const Type& value)
     {
@@ -131,9 +129,9 @@ template <const TEnumTexts& Values> struct Enum
 // An enumeration without a fallback: Read throws XXmlError for an empty, missing or unknown text.
 template <const TEnumTexts& Values> struct RequiredEnum : Enum<Values>
 {
-    static void Read(const CXmlProperties& properties, std::string_view name, s32& field, const s32&)
+    static void Read(const char* text, std::string_view name, s32& field, const s32&)
     {
-        field = RequiredEnumFromText(properties.Find(name), name, Values);
+        field = RequiredEnumFromText(text, name, Values);
     }
 };
 
@@ -159,10 +157,13 @@ using AlwaysBool = Always<Bool>;
 #define ZELL_RECORD_DECLARE_FIELD(field, attribute, Kind, defaultValue)                                                \
     ::Zell::RecordFields::Kind::Type field = defaultValue;
 
+#define ZELL_RECORD_FIELD_NAME(field, attribute, Kind, defaultValue) attribute,
+
+// Reads the field from the next of the gathered texts.
 #define ZELL_RECORD_READ_FIELD(field, attribute, Kind, defaultValue)                                                   \
     {                                                                                                                  \
         const ::Zell::RecordFields::Kind::Type fieldDefault = defaultValue;                                            \
-        ::Zell::RecordFields::Kind::Read(properties, std::string_view(attribute, sizeof(attribute) - 1), field,        \
+        ::Zell::RecordFields::Kind::Read(*fieldText++, std::string_view(attribute, sizeof(attribute) - 1), field,      \
                                          fieldDefault);                                                                \
     }
 
@@ -179,7 +180,11 @@ using AlwaysBool = Always<Bool>;
 #define ZELL_RECORD_READ_WRITE(Record, FIELDS)                                                                         \
     void Record::Read(const pugi::xml_node& element)                                                                   \
     {                                                                                                                  \
-        const ::Zell::CXmlProperties properties(element);                                                              \
+        static const char* const fieldNames[] = {FIELDS(ZELL_RECORD_FIELD_NAME)};                                      \
+        static const ::Zell::CFieldIndex fieldIndex(fieldNames, std::size(fieldNames));                                \
+        const char* fieldTexts[std::size(fieldNames)];                                                                 \
+        fieldIndex.Gather(element, fieldTexts);                                                                        \
+        const char* const* fieldText = fieldTexts;                                                                     \
         FIELDS(ZELL_RECORD_READ_FIELD)                                                                                 \
     }                                                                                                                  \
     void Record::Write(pugi::xml_node node) const                                                                      \
