@@ -1,7 +1,6 @@
 #include "resources/CFieldIndex.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Zell
 {
@@ -16,9 +15,20 @@ std::size_t HashName(const char* name)
     return hash;
 }
 
+// strcmp without the call: property names are a few bytes long.
+bool SameName(const char* a, const char* b)
+{
+    while (*a != '\0' && *a == *b)
+    {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 bool IsAttrElement(const pugi::xml_node& node)
 {
-    return node.type() == pugi::node_element && std::strcmp(node.name(), "Attr") == 0;
+    return node.type() == pugi::node_element && SameName(node.name(), "Attr");
 }
 
 // The "Attr" element's first child node when that is text or CDATA, else the empty text.
@@ -64,7 +74,7 @@ const CFieldIndex::TSlot* CFieldIndex::FindSlot(const char* name) const
         const TSlot& entry = m_Slots[slot];
         if (entry.field == 0)
             return nullptr;
-        if (entry.hash == hash && std::strcmp(m_Names[entry.field - 1], name) == 0)
+        if (entry.hash == hash && SameName(m_Names[entry.field - 1], name))
             return &entry;
     }
 }
