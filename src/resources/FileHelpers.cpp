@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <utf8.h>
@@ -48,17 +49,20 @@ std::string LocalizedName(const TPathParts& parts)
     return parts.stem + "," + GetEditionCode() + ",EN" + parts.extension;
 }
 
+// The standard library's directory entries know their type from the listing itself, so that only links
+// cost a status call of their own.
 template <typename Predicate> bool ListFolder(const std::string& folder, std::set<std::string>& paths, Predicate keep)
 {
-    boost::system::error_code error;
-    const fs::path path = ToWidePath(folder);
-    if (!fs::is_directory(path, error))
-        return false;
-    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+    std::error_code error;
+    std::filesystem::directory_iterator entry(std::filesystem::path(folder), error);
+    // A folder that cannot be read still is a folder.
+    if (error)
+        return std::filesystem::is_directory(std::filesystem::path(folder), error);
+    for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error))
     {
-        boost::system::error_code statusError;
-        const fs::file_status status = entry->status(statusError);
-        if (!statusError && keep(status))
+        // An entry whose type cannot be read is left out.
+        std::error_code statusError;
+        if (keep(*entry, statusError))
             paths.insert(JoinPath(folder, entry->path().filename().string()));
     }
     return true;
@@ -172,12 +176,16 @@ void RemoveFile(const std::string& path)
 
 bool ListDirectories(const std::string& folder, std::set<std::string>& paths)
 {
-    return ListFolder(folder, paths, [](const fs::file_status& status) { return fs::is_directory(status); });
+    return ListFolder(folder, paths,
+                      [](const std::filesystem::directory_entry& entry, std::error_code& error)
+                      { return entry.is_directory(error); });
 }
 
 bool ListFiles(const std::string& folder, std::set<std::string>& paths)
 {
-    return ListFolder(folder, paths, [](const fs::file_status& status) { return fs::is_regular_file(status); });
+    return ListFolder(folder, paths,
+                      [](const std::filesystem::directory_entry& entry, std::error_code& error)
+                      { return entry.is_regular_file(error); });
 }
 
 void LoadFile(const fs::path& path, Zell::TResourceBuffer& data, Zell::u32& length)
