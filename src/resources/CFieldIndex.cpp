@@ -1,11 +1,17 @@
 #include "resources/CFieldIndex.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Zell
 {
 namespace
 {
+// Files written by the records list their properties in table order, leaving out fields that hold their
+// defaults: the next property is mostly one of the next few names.
+constexpr std::size_t LOOK_AHEAD = 4;
+
 // FNV-1a over the bytes of a NUL-terminated name.
 std::size_t HashName(const char* name)
 {
@@ -52,11 +58,8 @@ CFieldIndex::CFieldIndex(const char* const* names, std::size_t count) : m_Names(
         // An empty name is never looked for: "Attr" children without an "id" give one.
         if (*names[field] == '\0')
             continue;
-        if (const TSlot* same = FindSlot(names[field]))
-        {
-            m_Repeats.emplace_back(field, same->field - 1);
-            continue;
-        }
+        if (Find(names[field]) != count)
+            throw std::logic_error(std::string("Field name repeated: ") + names[field]);
         const std::size_t hash = HashName(names[field]);
         std::size_t slot = hash & (size - 1);
         while (m_Slots[slot].field != 0)
@@ -65,7 +68,7 @@ CFieldIndex::CFieldIndex(const char* const* names, std::size_t count) : m_Names(
     }
 }
 
-const CFieldIndex::TSlot* CFieldIndex::FindSlot(const char* name) const
+std::size_t CFieldIndex::Find(const char* name) const
 {
     const std::size_t hash = HashName(name);
     const std::size_t mask = m_Slots.size() - 1;
@@ -73,35 +76,39 @@ const CFieldIndex::TSlot* CFieldIndex::FindSlot(const char* name) const
     {
         const TSlot& entry = m_Slots[slot];
         if (entry.field == 0)
-            return nullptr;
+            return m_Count;
         if (entry.hash == hash && SameName(m_Names[entry.field - 1], name))
-            return &entry;
+            return entry.field - 1;
     }
 }
 
-std::size_t CFieldIndex::Find(const char* name) const
+std::size_t CFieldIndex::FindNear(const char* name, std::size_t expected) const
 {
-    const TSlot* slot = FindSlot(name);
-    return slot != nullptr ? slot->field - 1 : m_Count;
-}
-
-void CFieldIndex::Take(const char* name, const char* text, const char** texts) const
-{
-    // The first property of a name wins: attributes come before "Attr" children.
-    const std::size_t field = Find(name);
-    if (field < m_Count && texts[field] == nullptr)
-        texts[field] = text;
+    const std::size_t end = std::min(m_Count, expected + LOOK_AHEAD);
+    for (std::size_t field = expected; field < end; ++field)
+        if (*name != '\0' && SameName(m_Names[field], name))
+            return field;
+    return Find(name);
 }
 
 void CFieldIndex::Gather(const pugi::xml_node& element, const char** texts) const
 {
     std::fill(texts, texts + m_Count, nullptr);
+    std::size_t expected = 0;
+    // The first property of a name wins: attributes come before "Attr" children.
+    const auto take = [this, texts, &expected](const char* name, const char* text)
+    {
+        const std::size_t field = FindNear(name, expected);
+        if (field == m_Count)
+            return;
+        if (texts[field] == nullptr)
+            texts[field] = text;
+        expected = field + 1;
+    };
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
-        Take(attribute.name(), attribute.value(), texts);
+        take(attribute.name(), attribute.value());
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         if (IsAttrElement(child))
-            Take(child.attribute("id").value(), AttrText(child), texts);
-    for (const auto& [field, same] : m_Repeats)
-        texts[field] = texts[same];
+            take(child.attribute("id").value(), AttrText(child));
 }
 } // namespace Zell

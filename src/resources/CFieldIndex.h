@@ -11,6 +11,7 @@ namespace Zell
 class CFieldIndex
 {
   public:
+    // The names must differ from each other: a repeated name throws std::logic_error.
     CFieldIndex(const char* const* names, std::size_t count);
 
     std::size_t GetCount() const { return m_Count; }
@@ -28,13 +29,11 @@ class CFieldIndex
         std::size_t field = 0;
     };
 
-    const TSlot* FindSlot(const char* name) const;
-    void Take(const char* name, const char* text, const char** texts) const;
+    // As Find, trying the expected position and the few after it before the hash table.
+    std::size_t FindNear(const char* name, std::size_t expected) const;
 
     const char* const* m_Names;
     std::size_t m_Count;
     std::vector<TSlot> m_Slots;
-    // Positions of names that repeat an earlier one, with that earlier position: they share its text.
-    std::vector<std::pair<std::size_t, std::size_t>> m_Repeats;
 };
 } // namespace Zell

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 using namespace Zell;
@@ -25,8 +26,8 @@ TEST(FieldIndex, GathersWhatFindXmlValueFinds)
     const pugi::xml_node element = document.document_element();
 
     // More names than slots of the smallest table, so that probing runs past collisions.
-    static const char* const names[] = {"a",   "b",  "c",     "d",    "e",     "f",   "cap",     "empty",   "missing",
-                                        "uid", "xy", "pivot", "size", "scale", "img", "rollimg", "s_click", "b"};
+    static const char* const names[] = {"a",   "b",  "c",     "d",    "e",     "f",   "cap",     "empty",  "missing",
+                                        "uid", "xy", "pivot", "size", "scale", "img", "rollimg", "s_click"};
     const CFieldIndex index(names, std::size(names));
     const char* texts[std::size(names)];
     index.Gather(element, texts);
@@ -43,4 +44,10 @@ TEST(FieldIndex, GathersWhatFindXmlValueFinds)
     EXPECT_EQ(index.Find("b"), 1u);
     EXPECT_EQ(index.Find("Scale"), index.GetCount());
     EXPECT_EQ(index.Find(""), index.GetCount());
+}
+
+TEST(FieldIndex, RefusesARepeatedName)
+{
+    static const char* const names[] = {"uid", "xy", "uid"};
+    EXPECT_THROW(CFieldIndex(names, std::size(names)), std::logic_error);
 }
