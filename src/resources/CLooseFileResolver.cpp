@@ -94,22 +94,26 @@ std::optional<std::string> CLooseFileResolver::FindName(const std::string& folde
     return name;
 }
 
-bool CLooseFileResolver::IsCurrent(const TFolderNames& listing, const std::string& folder)
+bool CLooseFileResolver::IsCurrent(const TFolderNames& listing, fs::file_time_type modified)
 {
     // A change made soon after the scan may carry the same coarse time stamp as the listing, so only a
     // listing of a folder that had been left alone for a while before its scan can be trusted.
-    return listing.modified == ModificationTime(folder) && listing.modified + std::chrono::seconds(2) < listing.scanned;
+    return listing.modified == modified && listing.modified + std::chrono::seconds(2) < listing.scanned;
 }
 
 const CLooseFileResolver::TFolderNames& CLooseFileResolver::GetFolderNames(const std::string& folder,
                                                                            bool revalidate) const
 {
     const auto cached = m_Folders.find(folder);
-    if (cached != m_Folders.end() && (!revalidate || IsCurrent(cached->second, folder)))
+    if (cached != m_Folders.end() && !revalidate)
+        return cached->second;
+    // Taken before the scan, so that a change made during the scan shows as a changed time next time.
+    const fs::file_time_type modified = ModificationTime(folder);
+    if (cached != m_Folders.end() && IsCurrent(cached->second, modified))
         return cached->second;
 
     TFolderNames listing;
-    listing.modified = ModificationTime(folder);
+    listing.modified = modified;
     listing.scanned = fs::file_time_type::clock::now();
     std::error_code error;
     for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end; entry.increment(error))

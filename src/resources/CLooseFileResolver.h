@@ -34,7 +34,7 @@ class CLooseFileResolver
         std::map<std::string, std::string> byLowerName;
     };
 
-    static bool IsCurrent(const TFolderNames& listing, const std::string& folder);
+    static bool IsCurrent(const TFolderNames& listing, std::filesystem::file_time_type modified);
     static std::optional<std::string> Match(const TFolderNames& listing, const std::vector<std::string>& names);
     std::optional<std::string> Walk(const std::vector<std::string>& names, bool revalidate) const;
     std::optional<std::string> FindName(const std::string& folder, const std::vector<std::string>& names,
