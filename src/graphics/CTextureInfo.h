@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StringUtils.h"
 #include "app/TPathTemplate.h"
 #include "generated/MTexture.h"
 
@@ -16,7 +17,12 @@ class CTextureInfo : public Generated::MTexture
 
     const TResourcePath& GetFolder() const { return m_Folder; }
     // The folder, "/" and the record's "file", as a resource path: every look-up by path is in lower case.
-    std::string GetFullPath() const { return TResourcePath(m_Folder.GetPath() + "/" + file).GetPath(); }
+    std::string GetFullPath() const
+    {
+        std::string path = m_Folder.GetPath() + "/" + file;
+        ToLowerAsciiInPlace(path);
+        return path;
+    }
 
   private:
     TResourcePath m_Folder;

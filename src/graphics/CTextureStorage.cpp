@@ -25,7 +25,7 @@ void CTextureStorage::Set(const TTextureGuid& key, const std::shared_ptr<CTextur
 {
     CFlatStorage::Set(key, value);
     if (value)
-        m_PathMap[value->GetFullPath()] = key;
+        m_PathMap.insert_or_assign(value->GetFullPath(), key);
 }
 
 std::shared_ptr<CTextureInfo> CTextureStorage::CreateValue() const
