@@ -42,12 +42,12 @@ std::optional<std::string> CLooseFileResolver::Find(const std::string& relativeP
 std::optional<std::string> CLooseFileResolver::FindFirst(const std::string& relativeFolder,
                                                          const std::vector<std::string>& names) const
 {
-    const std::vector<std::string> folderNames = SplitPathNames(relativeFolder);
     // Names found in cached listings may have gone since; a path that is not there on disk is looked
     // for once more in fresh listings.
     for (const bool revalidate : {false, true})
     {
-        const std::optional<std::string> folder = Walk(folderNames, revalidate);
+        const std::optional<std::string> folder =
+            revalidate ? Walk(SplitPathNames(relativeFolder), true) : WalkCached(relativeFolder);
         const std::optional<std::string> name = folder ? FindName(*folder, names, revalidate) : std::nullopt;
         if (!name)
             return std::nullopt;
@@ -56,6 +56,16 @@ std::optional<std::string> CLooseFileResolver::FindFirst(const std::string& rela
             return path;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CLooseFileResolver::WalkCached(const std::string& relativeFolder) const
+{
+    if (const auto known = m_Walks.find(relativeFolder); known != m_Walks.end())
+        return known->second;
+    std::optional<std::string> folder = Walk(SplitPathNames(relativeFolder), false);
+    if (folder)
+        m_Walks.emplace(relativeFolder, *folder);
+    return folder;
 }
 
 std::optional<std::string> CLooseFileResolver::Walk(const std::vector<std::string>& names, bool revalidate) const
@@ -125,6 +135,8 @@ const CLooseFileResolver::TFolderNames& CLooseFileResolver::GetFolderNames(const
         if (known == listing.byLowerName.end() || name < known->second)
             listing.byLowerName[lower] = name;
     }
+    // A walk through the old listing may no longer end where it did.
+    m_Walks.clear();
     return m_Folders[folder] = std::move(listing);
 }
 } // namespace Zell::Internal

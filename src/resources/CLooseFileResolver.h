@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Zell::Internal
@@ -37,6 +38,8 @@ class CLooseFileResolver
     static bool IsCurrent(const TFolderNames& listing, std::filesystem::file_time_type modified);
     static std::optional<std::string> Match(const TFolderNames& listing, const std::vector<std::string>& names);
     std::optional<std::string> Walk(const std::vector<std::string>& names, bool revalidate) const;
+    // Walk through cached listings, remembered for the relative folder until some listing is scanned anew.
+    std::optional<std::string> WalkCached(const std::string& relativeFolder) const;
     std::optional<std::string> FindName(const std::string& folder, const std::vector<std::string>& names,
                                         bool revalidate) const;
     const TFolderNames& GetFolderNames(const std::string& folder, bool revalidate) const;
@@ -44,5 +47,7 @@ class CLooseFileResolver
     std::string m_Root;
     // Listings of the folders walked so far; rescanned when a folder changes.
     mutable std::map<std::string, TFolderNames> m_Folders;
+    // Relative folder to the folder on disk that a walk through the cached listings reached.
+    mutable std::unordered_map<std::string, std::string> m_Walks;
 };
 } // namespace Zell::Internal

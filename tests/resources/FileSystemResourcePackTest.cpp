@@ -63,6 +63,20 @@ TEST_F(FileSystemResourcePackTest, SeesFilesAddedAndRemovedWhileRunning)
     EXPECT_EQ(pack.GetResource("sounds/new.ogg"), "");
 }
 
+TEST_F(FileSystemResourcePackTest, SeesFoldersReplacedWhileRunning)
+{
+    WriteData("Maps/Level/a.xml", "old");
+    EXPECT_EQ(pack.GetResource("maps/level/a.xml"), "old");
+    EXPECT_FALSE(pack.Exists("maps/other/b.xml"));
+    boost::filesystem::remove_all(data.File("Maps/Level"));
+    WriteData("Maps/LEVEL/a.xml", "new");
+    WriteData("Maps/Other/b.xml", "b");
+    EXPECT_EQ(pack.GetResource("maps/level/a.xml"), "new");
+    EXPECT_TRUE(pack.Exists("maps/other/b.xml"));
+    boost::filesystem::remove_all(data.File("Maps/LEVEL"));
+    EXPECT_FALSE(pack.Exists("maps/level/a.xml"));
+}
+
 TEST_F(FileSystemResourcePackTest, FoldersAndEmptyFilesGiveNoBytes)
 {
     WriteData("empty.txt", "");
