@@ -22,9 +22,8 @@ irr::video::IVideoDriver* Driver()
     return g_Application != nullptr ? g_Application->GetVideoDriver() : nullptr;
 }
 
-bool Exists(const TResourcePath& path)
+bool Has(const IResourcePack* pack, const TResourcePath& path)
 {
-    const IResourcePack* pack = Pack();
     return pack != nullptr && pack->Exists(path);
 }
 
@@ -51,6 +50,23 @@ TIrrPtr<irr::video::IImage> AsRgb(irr::video::IVideoDriver& driver, irr::video::
         image.copyToScaling(copy.Get());
     return copy;
 }
+
+// Reads a file that the pack has into a memory stream and decodes it; the stream goes before the image
+// is handed out.
+TIrrPtr<irr::video::IImage> DecodeImageFile(const IResourcePack& pack, const TResourcePath& path)
+{
+    TResourceBuffer data;
+    u32 length = 0;
+    pack.GetResourceData(path, data, length);
+    TIrrPtr<Internal::CIrrcompatibleMemoryStream> stream(
+        new Internal::CIrrcompatibleMemoryStream(path.GetPath(), std::move(data), length));
+    irr::video::IVideoDriver* driver = Driver();
+    TIrrPtr<irr::video::IImage> image(driver != nullptr ? driver->createImageFromFile(stream.Get()) : nullptr);
+    stream.Reset();
+    if (!image)
+        LogError("Font texture page found but not loaded: ", path);
+    return image;
+}
 } // namespace
 
 TIrrPtr<irr::video::IImage> LoadTextureImage(const TResourcePath& path)
@@ -59,59 +75,45 @@ TIrrPtr<irr::video::IImage> LoadTextureImage(const TResourcePath& path)
     if (EndsWith(text, ".dds") || EndsWith(text, ".png"))
         return Internal::OpenImageFile(path);
     // A form that exists but does not decode gives nothing: the other forms are not tried.
+    const IResourcePack* pack = Pack();
     const TResourcePath dds(ReplaceAll(text, "/tex/", "/dds/") + ".dds");
-    if (Exists(dds))
-        return Internal::OpenImageFile(dds);
+    if (Has(pack, dds))
+        return DecodeImageFile(*pack, dds);
     const TResourcePath png(text + ".png");
-    if (Exists(png))
-        return Internal::OpenImageFile(png);
+    if (Has(pack, png))
+        return DecodeImageFile(*pack, png);
     return Internal::LoadJpegPair(path);
 }
 
 namespace Internal
 {
-TIrrPtr<CIrrcompatibleMemoryStream> OpenFileAsStream(const TResourcePath& path)
-{
-    const IResourcePack* pack = Pack();
-    if (pack == nullptr || !pack->Exists(path))
-        return {};
-    TResourceBuffer data;
-    u32 length = 0;
-    pack->GetResourceData(path, data, length);
-    return TIrrPtr<CIrrcompatibleMemoryStream>(new CIrrcompatibleMemoryStream(path.GetPath(), std::move(data), length));
-}
-
 TIrrPtr<irr::video::IImage> OpenImageFile(const TResourcePath& path)
 {
-    TIrrPtr<CIrrcompatibleMemoryStream> stream = OpenFileAsStream(path);
-    if (!stream)
+    const IResourcePack* pack = Pack();
+    if (!Has(pack, path))
     {
         LogError("_LoadImage: Can't open: ", path);
         return {};
     }
-    irr::video::IVideoDriver* driver = Driver();
-    TIrrPtr<irr::video::IImage> image(driver != nullptr ? driver->createImageFromFile(stream.Get()) : nullptr);
-    stream.Reset();
-    if (!image)
-        LogError("Font texture page found but not loaded: ", path);
-    return image;
+    return DecodeImageFile(*pack, path);
 }
 
 TIrrPtr<irr::video::IImage> LoadJpegPair(const TResourcePath& path)
 {
+    const IResourcePack* pack = Pack();
     const TResourcePath colourPath = JpegPath(path, ".rgb.jpg");
-    if (!Exists(colourPath))
+    if (!Has(pack, colourPath))
     {
         LogError("_LoadImage: PNG and JPG versions not found: ", path);
         return {};
     }
-    TIrrPtr<irr::video::IImage> colour = OpenImageFile(colourPath);
+    TIrrPtr<irr::video::IImage> colour = DecodeImageFile(*pack, colourPath);
     if (!colour)
         return {};
     const TResourcePath alphaPath = JpegPath(path, ".a.jpg");
-    if (!Exists(alphaPath))
+    if (!pack->Exists(alphaPath))
         return colour;
-    const TIrrPtr<irr::video::IImage> alpha = OpenImageFile(alphaPath);
+    const TIrrPtr<irr::video::IImage> alpha = DecodeImageFile(*pack, alphaPath);
     if (!alpha)
         return colour;
     TIrrPtr<irr::video::IImage> merged = MergeColourAndAlpha(*Driver(), *colour, *alpha);

@@ -14,11 +14,6 @@ namespace Zell
 {
 class IResourcePack;
 
-namespace Internal
-{
-class CIrrcompatibleMemoryStream;
-}
-
 // The picture a resource path names, usually without its extension, read through the application's pack:
 // a DDS file in a "dds" folder, else a PNG file, else a JPEG colour-and-alpha pair in a "jpg" folder.
 // Failures are logged; the result is then empty.
@@ -30,8 +25,6 @@ namespace Internal
 TIrrPtr<irr::video::IImage> LoadJpegPair(const TResourcePath& path);
 // Reads one file and decodes it.
 TIrrPtr<irr::video::IImage> OpenImageFile(const TResourcePath& path);
-// The whole file as a stream, or none when the pack does not have it.
-TIrrPtr<CIrrcompatibleMemoryStream> OpenFileAsStream(const TResourcePath& path);
 
 // Colour bytes blue, green, red from the colour picture and alpha from the alpha picture's green, pixel by
 // pixel. An alpha picture of another size is scaled to the colour picture's size first.
