@@ -44,13 +44,6 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-std::string RemoveAll(std::string text, const std::string& pattern)
-{
-    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at))
-        text.erase(at, pattern.size());
-    return text;
-}
-
 u32 WithAlpha(u32 colour, u8 alpha)
 {
     const u32 a = ((colour >> 24) * alpha) >> 8;
@@ -113,7 +106,7 @@ void CBaseTextPrinter::ParseMarkupText()
             TTextSpan span = run;
             if (Contains(word, "]]"))
             {
-                span.text = RemoveAll(word, "]]");
+                span.text = ReplaceAll(word, "]]", "");
                 run.coloured = false;
             }
             else
