@@ -33,35 +33,32 @@ void CWordWrapTextPrinter::Layout()
     {
         const f32 width = Measure(m_Spans[i].text);
         running += width;
-        const bool hardLineEnd = m_Spans[i].lineEnd;
+        bool glued = false;
         // The first word of a line never breaks.
         if (running >= m_Width && i > lineStart)
         {
             TTextSpan& before = m_Spans[i - 1];
-            if (EndsWith(before.text, "\x01"))
+            glued = EndsWith(before.text, "\x01");
+            if (glued)
             {
                 // A glued word keeps the next one on its line, with no space between them.
                 before.spaces = 0.0f;
-                if (hardLineEnd)
-                {
-                    m_LineWidths.push_back(running);
-                    running = 0.0f;
-                    lineStart = i + 1;
-                }
-                continue;
             }
-            before.lineEnd = true;
-            m_LineWidths.push_back(running - width - space);
-            running = width;
-            lineStart = i;
+            else
+            {
+                before.lineEnd = true;
+                m_LineWidths.push_back(running - width - space);
+                running = width;
+                lineStart = i;
+            }
         }
-        if (hardLineEnd)
+        if (m_Spans[i].lineEnd)
         {
             m_LineWidths.push_back(running);
             running = 0.0f;
             lineStart = i + 1;
         }
-        else
+        else if (!glued)
         {
             running += space;
         }
