@@ -42,6 +42,11 @@ bool IsDxtKind(s32 dxtKind)
     return dxtKind >= 1 && dxtKind <= 5;
 }
 
+u32 GetDxtBlockBytes(s32 dxtKind)
+{
+    return dxtKind == 1 ? 8 : 16;
+}
+
 bool ParseDdsHeader(const u8* data, std::size_t size, TDdsHeader& header)
 {
     if (data == nullptr || size < DDS_HEADER_BYTES)
@@ -66,8 +71,7 @@ TDdsLevelLayout GetDdsLevelLayout(s32 dxtKind, u32 width, u32 height)
     // Only DXT data reaches a texture; every other format has no bytes to copy.
     if (!IsDxtKind(dxtKind))
         return {};
-    const u32 blockBytes = dxtKind == 1 ? 8 : 16;
-    return {BlocksAcross(width) * blockBytes, BlocksAcross(height)};
+    return {BlocksAcross(width) * GetDxtBlockBytes(dxtKind), BlocksAcross(height)};
 }
 
 u32 GetNextDdsLevelSide(u32 side)

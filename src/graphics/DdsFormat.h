@@ -36,6 +36,8 @@ struct TDdsLevelLayout
 // 0 for a FourCC of 0, 1 to 5 for "DXT1" to "DXT5", 6 for anything else.
 s32 GetDxtKind(u32 fourCC);
 bool IsDxtKind(s32 dxtKind);
+// Bytes of one 4 x 4 block: 8 for DXT1, 16 for DXT2 to DXT5.
+u32 GetDxtBlockBytes(s32 dxtKind);
 
 // Fails unless the buffer holds a whole header with the magic "DDS " and the header size 124.
 bool ParseDdsHeader(const u8* data, std::size_t size, TDdsHeader& header);

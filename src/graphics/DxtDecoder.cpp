@@ -109,11 +109,6 @@ void DecodeInterpolatedAlpha(const u8* block, u32 pixels[16])
 }
 } // namespace
 
-u32 GetDxtBlockBytes(s32 dxtKind)
-{
-    return dxtKind == 1 ? 8 : 16;
-}
-
 void DecodeDxtBlock(s32 dxtKind, const u8* block, u32 pixels[16])
 {
     switch (dxtKind)

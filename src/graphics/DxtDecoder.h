@@ -6,9 +6,6 @@
 
 namespace Zell::Internal
 {
-// Bytes of one 4 x 4 block: 8 for DXT1, 16 for DXT2 to DXT5.
-u32 GetDxtBlockBytes(s32 dxtKind);
-
 // Decodes one block into 16 pixels, row by row, as A8R8G8B8 values (0xAARRGGBB).
 // DXT2 and DXT4 decode as DXT3 and DXT5: their colours stay premultiplied, as a card samples them.
 void DecodeDxtBlock(s32 dxtKind, const u8* block, u32 pixels[16]);
