@@ -2,8 +2,8 @@
 #include "app/CApplication.h"
 #include "app/StringUtils.h"
 #include "graphics/PictureLoading.h"
+#include "platform/ReplaceFile.h"
 
-#include <boost/filesystem.hpp>
 #include <fstream>
 #include <irrlicht.h>
 
@@ -12,25 +12,6 @@ namespace Zell
 namespace
 {
 constexpr const char* WALLPAPER_FILE = "wallpaper.bmp";
-// The driver picks its image writer by the extension, so the file being written keeps ".bmp".
-constexpr const char* WALLPAPER_PART_FILE = "wallpaper.part.bmp";
-
-// Writes the image beside the target and renames it over the target, so that a failed write
-// leaves the old file whole.
-bool WriteImageFile(irr::video::IVideoDriver& driver, irr::video::IImage& image, const std::string& part,
-                    const std::string& target)
-{
-    boost::system::error_code error;
-    bool written = driver.writeImageToFile(&image, part.c_str());
-    if (written)
-    {
-        boost::filesystem::rename(part, target, error);
-        written = !error;
-    }
-    if (!written)
-        boost::filesystem::remove(part, error);
-    return written;
-}
 } // namespace
 
 std::string CApplication::GetMyDocumentsPath()
@@ -91,9 +72,10 @@ void CApplication::SetDesktopWallpaperImage(irr::video::IImage& picture)
 {
     if (m_Driver == nullptr)
         return;
-    const std::string folder = GetUserDataPath();
-    const std::string target = folder + "/" + WALLPAPER_FILE;
-    if (!WriteImageFile(*m_Driver, picture, folder + "/" + WALLPAPER_PART_FILE, target))
+    const std::string target = GetUserDataPath() + "/" + WALLPAPER_FILE;
+    // The driver picks its image writer by the extension, which the temporary file keeps.
+    if (!Platform::ReplaceFile(target, [this, &picture](const std::string& temporaryPath)
+                               { return m_Driver->writeImageToFile(&picture, temporaryPath.c_str()); }))
     {
         Log().BeginError() << "SetDesktopWallpaper: can not write " << target;
         return;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-#include <vector>
 
 namespace Zell::Platform
 {
@@ -17,19 +16,27 @@ bool SyncToDisk(const std::string& path)
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 }
+
+// The length of the file name's extension (".bmp"), 0 when it has none.
+std::size_t ExtensionLength(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.' || dot == 0 || path[dot - 1] == '/')
+        return 0;
+    return path.size() - dot;
+}
 } // namespace
 
 bool ReplaceFile(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write)
 {
-    std::vector<char> pattern(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    pattern.insert(pattern.end(), suffix.begin(), suffix.end());
-    pattern.push_back('\0');
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // The random part goes before the extension, so writers that choose a format by it still can.
+    const std::size_t extension = ExtensionLength(path);
+    std::string temporaryPath = path;
+    temporaryPath.insert(temporaryPath.size() - extension, ".XXXXXX");
+    const int fd = ::mkostemps(temporaryPath.data(), static_cast<int>(extension), O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);
-    const std::string temporaryPath(pattern.data());
 
     if (write(temporaryPath) && SyncToDisk(temporaryPath) && std::rename(temporaryPath.c_str(), path.c_str()) == 0)
         return true;

@@ -24,6 +24,19 @@ class ApplicationDesktopTest : public ::testing::Test, protected ApplicationFixt
 
     std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
 
+    // Files in the per-user folder left by a wallpaper write other than the wallpaper itself.
+    std::vector<std::string> LeftoverWallpaperFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : boost::filesystem::directory_iterator(UserFolder()))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name != "wallpaper.bmp" && name.rfind("wallpaper.", 0) == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+
     std::unique_ptr<TestApplication> app;
 };
 } // namespace
@@ -150,7 +163,7 @@ TEST_F(ApplicationDesktopTest, WallpaperIsWrittenAsBitmapAndHandedToTheDesktop)
     const std::string bitmap = ReadFile(file);
     ASSERT_GE(bitmap.size(), 54u);
     EXPECT_EQ(bitmap.substr(0, 2), "BM");
-    EXPECT_FALSE(FileExists(UserFolder() + "/wallpaper.part.bmp"));
+    EXPECT_TRUE(LeftoverWallpaperFiles().empty());
     EXPECT_TRUE(platform.messageBox->shown.empty());
 
     platform.desktop->settingsAvailable = false;
@@ -191,7 +204,7 @@ TEST_F(ApplicationDesktopTest, WallpaperThatCannotBeWrittenTouchesNoDesktopSetti
     app->SetDesktopWallpaperImage(*picture);
     picture->drop();
     EXPECT_TRUE(platform.desktop->wallpapers.empty());
-    EXPECT_FALSE(FileExists(UserFolder() + "/wallpaper.part.bmp"));
+    EXPECT_TRUE(LeftoverWallpaperFiles().empty());
     EXPECT_NE(AppLog().find("[ERROR] SetDesktopWallpaper: can not write "), std::string::npos) << AppLog();
 }
 

@@ -33,6 +33,8 @@ TEST(ReplaceFile, ReplacesOnlyWithACompleteFile)
                              }));
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(boost::filesystem::path(seen).parent_path(), boost::filesystem::path(folder.Path()));
+    EXPECT_EQ(boost::filesystem::path(seen).extension(), ".ini");
+    EXPECT_NE(seen, path);
     EXPECT_EQ(FileCount(folder.Path()), 1u);
 
     EXPECT_TRUE(ReplaceFile(path,
