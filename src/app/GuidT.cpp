@@ -3,7 +3,6 @@
 #include "app/HexParse.h"
 #include "app/StringUtils.h"
 
-#include <array>
 #include <cstdio>
 
 namespace Zell::Internal
@@ -27,24 +26,12 @@ bool SplitIntoFiveParts(std::string_view word, std::string_view (&parts)[5])
     return count == 5;
 }
 
-constexpr std::array<signed char, 256> MakeHexDigitTable()
-{
-    std::array<signed char, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
-                   : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
-                   : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
-                                          : static_cast<signed char>(-1);
-    return table;
-}
-constexpr std::array<signed char, 256> HEX_DIGITS = MakeHexDigitTable();
-
 // Appends count hexadecimal digits from the text to the value; false at the first other character.
 bool AppendHexDigits(const char* text, std::size_t count, u32& value)
 {
     for (std::size_t i = 0; i < count; ++i)
     {
-        const signed char digit = HEX_DIGITS[static_cast<unsigned char>(text[i])];
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0)
             return false;
         value = (value << 4) | static_cast<u32>(digit);

@@ -7,17 +7,6 @@ namespace Zell
 {
 namespace
 {
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Plain digits that cannot overflow, the common case, without a stream.
 template <typename T> bool ReadPlainHex(std::string_view text, T& value)
 {
