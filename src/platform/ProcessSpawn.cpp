@@ -1,8 +1,9 @@
 #include "platform/ProcessSpawn.h"
 
+#include "platform/CSystemClock.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 
 extern char** environ;
 
@@ -11,13 +12,6 @@ namespace Zell::Platform
 namespace
 {
 constexpr u32 WAIT_STEP_MS = 5;
-
-void SleepMs(u32 milliseconds)
-{
-    timespec delay{};
-    delay.tv_nsec = static_cast<long>(milliseconds) * 1000000L;
-    nanosleep(&delay, nullptr);
-}
 
 // Owns the spawn's file actions.
 class CSpawnActions
@@ -71,7 +65,7 @@ int WaitForProgram(pid_t pid, u32 timeoutMs)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (done < 0 || waited >= timeoutMs)
             return -1;
-        SleepMs(WAIT_STEP_MS);
+        CSystemClock().Sleep(WAIT_STEP_MS);
     }
 }
 
