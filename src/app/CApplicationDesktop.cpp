@@ -25,7 +25,6 @@ std::string CApplication::ReadWebAddress(const std::string& path)
     std::string word;
     if (!(file >> word))
         return std::string();
-    word = TrimAscii(word);
     return StartsWith(word, "http://") || StartsWith(word, "https://") ? word : std::string();
 }
 
