@@ -15,32 +15,8 @@ namespace
 constexpr f32 RADIANS_PER_DEGREE = 0.0174532924f;
 constexpr f32 DEGREES_PER_RADIAN = 57.295784f;
 
-// The first parts of the text split at the separators, runs counting as one; a separator at either end gives
-// an empty part there. Returns how many parts there are, at most the array's size.
-template <std::size_t N, typename IsSeparator>
-std::size_t SplitCompressed(std::string_view text, IsSeparator isSep, std::string_view (&parts)[N])
-{
-    std::size_t count = 0;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size() && count < N)
-    {
-        if (!isSep(text[i]))
-        {
-            ++i;
-            continue;
-        }
-        parts[count++] = text.substr(start, i - start);
-        while (i < text.size() && isSep(text[i]))
-            ++i;
-        start = i;
-    }
-    if (count < N)
-        parts[count++] = text.substr(start);
-    return count;
-}
-
-// Calls take for every part of the text split at the separators, runs counting as one.
+// Calls take for every part of the text split at the separators, runs counting as one; a separator at either
+// end gives an empty part there.
 template <typename IsSeparator, typename Take>
 void ForEachCompressedPart(std::string_view text, IsSeparator isSep, Take take)
 {
@@ -59,6 +35,20 @@ void ForEachCompressedPart(std::string_view text, IsSeparator isSep, Take take)
         start = i;
     }
     take(text.substr(start));
+}
+
+// The first parts of the text as ForEachCompressedPart gives them; returns how many, at most the array's size.
+template <std::size_t N, typename IsSeparator>
+std::size_t SplitCompressed(std::string_view text, IsSeparator isSep, std::string_view (&parts)[N])
+{
+    std::size_t count = 0;
+    ForEachCompressedPart(text, isSep,
+                          [&parts, &count](std::string_view part)
+                          {
+                              if (count < N)
+                                  parts[count++] = part;
+                          });
+    return count;
 }
 
 // The first non-empty parts of the text split at the separator.
