@@ -1,5 +1,7 @@
 #include "resources/CFieldIndex.h"
 
+#include "resources/XmlValues.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -30,19 +32,6 @@ bool SameName(const char* a, const char* b)
         ++b;
     }
     return *a == *b;
-}
-
-bool IsAttrElement(const pugi::xml_node& node)
-{
-    return node.type() == pugi::node_element && SameName(node.name(), "Attr");
-}
-
-// The "Attr" element's first child node when that is text or CDATA, else the empty text.
-const char* AttrText(const pugi::xml_node& attr)
-{
-    const pugi::xml_node first = attr.first_child();
-    const pugi::xml_node_type type = first.type();
-    return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : "";
 }
 } // namespace
 
@@ -109,6 +98,6 @@ void CFieldIndex::Gather(const pugi::xml_node& element, const char** texts) cons
         take(attribute.name(), attribute.value());
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         if (IsAttrElement(child))
-            take(child.attribute("id").value(), AttrText(child));
+            take(child.attribute("id").value(), GetAttrElementValue(child));
 }
 } // namespace Zell

@@ -17,14 +17,8 @@ bool SameName(const char* a, const char* b)
 const char* AttrElementText(const pugi::xml_node& element, const char* name)
 {
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-    {
-        if (child.type() != pugi::node_element || !SameName(child.name(), "Attr") ||
-            !SameName(child.attribute("id").value(), name))
-            continue;
-        const pugi::xml_node first = child.first_child();
-        const pugi::xml_node_type type = first.type();
-        return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : "";
-    }
+        if (IsAttrElement(child) && SameName(child.attribute("id").value(), name))
+            return GetAttrElementValue(child);
     return nullptr;
 }
 
@@ -49,6 +43,18 @@ T ReadConverted(const pugi::xml_node& element, const char* name, const T& defaul
     return text != nullptr ? convert(text) : defaultValue;
 }
 } // namespace
+
+bool IsAttrElement(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_element && SameName(node.name(), "Attr");
+}
+
+const char* GetAttrElementValue(const pugi::xml_node& attr)
+{
+    const pugi::xml_node first = attr.first_child();
+    const pugi::xml_node_type type = first.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata ? first.value() : "";
+}
 
 const char* FindXmlValue(const pugi::xml_node& element, const char* name)
 {

@@ -16,6 +16,10 @@ namespace Zell
 
 // The property's text, pointing into the document; null when the element has no such property.
 const char* FindXmlValue(const pugi::xml_node& element, const char* name);
+// A child element "Attr" and the property text it gives: the value of its first child node when that is
+// text or CDATA, else the empty text.
+bool IsAttrElement(const pugi::xml_node& node);
+const char* GetAttrElementValue(const pugi::xml_node& attr);
 
 bool GetAttributeText(const pugi::xml_node& element, const char* name, std::string& text);
 // The "Attr" child's first child node when that is text or CDATA, else the empty text.
