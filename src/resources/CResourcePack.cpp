@@ -191,7 +191,7 @@ std::optional<CResourcePack::TWalkEnd> CResourcePack::Walk(const std::string& pa
     auto component = components.begin();
     if (*component == "data")
         ++component;
-    TWalkEnd end{m_Root.get(), std::nullopt};
+    TWalkEnd end{m_Root.get(), nullptr};
     for (; component != components.end(); ++component)
     {
         const auto directory = end.node->directories.find(*component);
@@ -200,9 +200,10 @@ std::optional<CResourcePack::TWalkEnd> CResourcePack::Walk(const std::string& pa
             end.node = directory->second.get();
             continue;
         }
-        if (end.node->files.count(*component) == 0)
+        const auto file = end.node->files.find(*component);
+        if (file == end.node->files.end())
             return std::nullopt;
-        end.fileName = *component;
+        end.file = &file->second;
         break;
     }
     return end;
@@ -211,9 +212,7 @@ std::optional<CResourcePack::TWalkEnd> CResourcePack::Walk(const std::string& pa
 const CResourcePack::TFileEntry* CResourcePack::FindFile(const std::string& path) const
 {
     const std::optional<TWalkEnd> end = Walk(path);
-    if (!end || !end->fileName)
-        return nullptr;
-    return &end->node->files.at(*end->fileName);
+    return end ? end->file : nullptr;
 }
 
 void CResourcePack::GetResourceData(const TResourcePath& path, TResourceBuffer& data, u32& length) const

@@ -52,11 +52,11 @@ class CResourcePack : public CResourcePackBase
     const std::string& GetFileName() const { return m_FileName; }
 
   private:
-    // Where a walk down a path ends: the node, and the name of a file in it when one stopped the walk.
+    // Where a walk down a path ends: the node, and the file in it when one stopped the walk.
     struct TWalkEnd
     {
         const TDirectoryNode* node = nullptr;
-        std::optional<std::string> fileName;
+        const TFileEntry* file = nullptr;
     };
 
     std::optional<TWalkEnd> Walk(const std::string& path) const;
