@@ -22,8 +22,6 @@ class ApplicationDesktopTest : public ::testing::Test, protected ApplicationFixt
         { return new FakeScene(name, layer); };
     }
 
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
-
     // Files in the per-user folder left by a wallpaper write other than the wallpaper itself.
     std::vector<std::string> LeftoverWallpaperFiles() const
     {

@@ -16,7 +16,6 @@ class ConfigTest : public ::testing::Test, protected ApplicationFixtureBase
 {
   protected:
     std::string ConfigPath() const { return UserFolder() + "/Aftermoor-2.ini"; }
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
     bool LogHas(const std::string& text) const { return AppLog().find(text) != std::string::npos; }
 
     void ExpectDefaults(const CAppConfig& config) const

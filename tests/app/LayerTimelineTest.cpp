@@ -78,20 +78,10 @@ class LayerTimelineTest : public ::testing::Test, protected ApplicationFixtureBa
         ASSERT_EQ(app->GetFadeLevel(), 0.0f);
     }
 
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
-
     // The log holds this whole line after its time stamp.
     bool HasLine(const std::string& line) const
     {
         return (AppLog() + "\n").find(":  [APP] " + line + "\n") != std::string::npos;
-    }
-
-    static int Count(const std::string& text, const std::string& piece)
-    {
-        int count = 0;
-        for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-            ++count;
-        return count;
     }
 
     struct Step
@@ -191,7 +181,7 @@ TEST_F(LayerTimelineTest, SameNameAgainWhilePendingStartsNoSecondFade)
     app->ChangeScene(Layer::SCENE, "misc/2logo");
     app->ChangeScene(Layer::SCENE, "");
     EXPECT_EQ(app->GetCrossfade().GetState(), first);
-    EXPECT_EQ(Count(AppLog(), "Change scene misc/2logo requested"), 1);
+    EXPECT_EQ(CountOccurrences(AppLog(), "Change scene misc/2logo requested"), 1u);
 }
 
 TEST_F(LayerTimelineTest, ChangeRequestedWhileTheSceneLoadsGetsItsOwnFadeOut)
@@ -269,7 +259,7 @@ TEST_F(LayerTimelineTest, LayerTheFactoryLeavesEmptyWritesNoChangeLine)
     Frame(5);
     EXPECT_EQ(On(Layer::POPUPS), "-");
     EXPECT_EQ(app->GetPendingSceneName(Layer::POPUPS), "");
-    EXPECT_EQ(Count(AppLog(), "Change scene ui/whatever"), 1) << AppLog();
+    EXPECT_EQ(CountOccurrences(AppLog(), "Change scene ui/whatever"), 1u) << AppLog();
     EXPECT_TRUE(HasLine("Change scene ui/whatever requested"));
 }
 

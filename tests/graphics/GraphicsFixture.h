@@ -81,8 +81,6 @@ class NullDriverFixture : public ::testing::Test, protected ApplicationFixtureBa
         return pack;
     }
 
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
-
     Zell::TIrrPtr<irr::video::IImage> SolidPicture(Zell::u32 width, Zell::u32 height, irr::video::SColor colour,
                                                    irr::video::ECOLOR_FORMAT format = irr::video::ECF_A8R8G8B8)
     {
@@ -105,12 +103,4 @@ class NullDriverFixture : public ::testing::Test, protected ApplicationFixtureBa
     std::unique_ptr<TestApplication> app;
     irr::video::IVideoDriver* driver = nullptr;
 };
-
-inline std::size_t CountOccurrences(const std::string& text, const std::string& pattern)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + 1))
-        ++count;
-    return count;
-}
 } // namespace ZellTest

@@ -28,7 +28,7 @@ class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
         platform.driverType = irr::video::EDT_OPENGL;
         app = std::make_unique<TestApplication>(platform);
         // A 1024 x 768 window, one pixel per design unit.
-        WriteFile(UserFolder() + "/Aftermoor-2.ini", "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+        WriteConfig("fullscreen=\"False\"");
         app->Init();
         ASSERT_FALSE(app->GetConfig().fullscreen);
         driver = app->GetVideoDriver();

@@ -41,14 +41,6 @@ class DataLoadersTest : public ResourceTest
     DataLoadersTest() { app.resourcePack = std::make_unique<Internal::CFileSystemResourcePack>(data.Path()); }
 
     bool LogHas(const std::string& text) const { return AppLog().find(text) != std::string::npos; }
-    std::size_t LogCount(const std::string& text) const
-    {
-        const std::string log = AppLog();
-        std::size_t count = 0;
-        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-            ++count;
-        return count;
-    }
 
     CStorageSet& storages = app.GetStorages();
 };
@@ -243,7 +235,7 @@ TEST_F(DataLoadersTest, StorylinesLoadOncePerLocation)
     ASSERT_EQ(intro.GetEdges().size(), 3u);
     EXPECT_EQ(intro.GetEdges()[1]->startuid.ToString(), A);
     EXPECT_EQ(intro.GetFolder().GetPath(), "locations/intro");
-    EXPECT_EQ(LogCount("[APP] Storyline.LoadNavLinks: Loaded 3"), 1u);
+    EXPECT_EQ(CountOccurrences(AppLog(), "[APP] Storyline.LoadNavLinks: Loaded 3"), 1u);
 
     EXPECT_TRUE(storages.GetStoryline("LONDON").GetEdges().empty());
     storages.GetStoryline("LONDON");

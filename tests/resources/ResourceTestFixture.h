@@ -12,8 +12,6 @@ namespace ZellTest
 class ResourceTest : public ::testing::Test, protected ApplicationFixtureBase
 {
   protected:
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
-
     // The text of every error line written so far.
     std::vector<std::string> ErrorLines() const
     {

@@ -93,10 +93,10 @@ TEST_F(ScriptEngineTest, CallAndExecShareTheStartupNamespaceAndRecoverFromErrors
     EXPECT_EQ(bp::extract<int>(Eval("x"))(), 5);
     EXPECT_EQ(bp::extract<std::string>(Eval("module_only"))(), "module");
 
-    const std::size_t linesBefore = CountOf(AppLog(), "\n");
+    const std::size_t linesBefore = CountOccurrences(AppLog(), "\n");
     CScriptEngine::CallScript("");
     CScriptEngine::ExecScript("");
-    EXPECT_EQ(CountOf(AppLog(), "\n"), linesBefore);
+    EXPECT_EQ(CountOccurrences(AppLog(), "\n"), linesBefore);
 
     EXPECT_TRUE(CScriptEngine::CallScript("1+").IsNone());
     EXPECT_EQ(PyErr_Occurred(), nullptr);

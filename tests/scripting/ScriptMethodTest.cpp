@@ -161,7 +161,7 @@ TEST_F(ScriptMethodTest, HandlerWithSyntaxErrorStaysSilentAndIsLoggedOnce)
     broken.Call(instance);
     EXPECT_FALSE(broken.CallForBool(instance));
     EXPECT_EQ(Calls(), "[]");
-    EXPECT_EQ(CountOf(AppLog(), "Script error in ScriptEngine.GenerateClassMember:WIDGETENTER_42"), 1u);
+    EXPECT_EQ(CountOccurrences(AppLog(), "Script error in ScriptEngine.GenerateClassMember:WIDGETENTER_42"), 1u);
 
     // Compiling again gives a working handler in place of the broken one.
     broken.Compile("WIDGETENTER_42", sceneClass, "return True");

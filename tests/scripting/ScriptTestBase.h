@@ -32,10 +32,9 @@ class ScriptTest : public ::testing::Test, protected ApplicationFixtureBase
     // The log so far without its markup; every line, the last one too, ends with a line feed.
     std::string AppLog() const
     {
-        std::string text = ReadFile(UserFolder() + "/AppLog.html");
         std::string plain;
         bool inTag = false;
-        for (char c : text)
+        for (char c : ApplicationFixtureBase::AppLog())
         {
             if (c == '<')
                 inTag = true;
@@ -45,14 +44,6 @@ class ScriptTest : public ::testing::Test, protected ApplicationFixtureBase
                 plain += c;
         }
         return plain + "\n";
-    }
-
-    static std::size_t CountOf(const std::string& text, const std::string& part)
-    {
-        std::size_t count = 0;
-        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-            ++count;
-        return count;
     }
 
     ScriptFolder scripts;

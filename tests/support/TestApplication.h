@@ -2,10 +2,10 @@
 
 #include "FakePlatform.h"
 #include "FakeScene.h"
-#include "TempDir.h"
+#include "UserHome.h"
 #include "app/CApplication.h"
 
-#include <boost/filesystem.hpp>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,20 +57,19 @@ class TestApplication : public Zell::CApplication
     }
 };
 
-// A temporary per-user folder and fake services for one application.
-struct ApplicationFixtureBase
+// How often part occurs in text, overlapping occurrences included.
+inline std::size_t CountOccurrences(const std::string& text, const std::string& part)
 {
-    TempDir home;
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A temporary per-user folder and fake services for one application.
+struct ApplicationFixtureBase : UserHome
+{
     ScopedEnv dataHome{"XDG_DATA_HOME", home.Path()};
     FakePlatform platform;
-
-    std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
-
-    // A configuration file of the current version with these attributes, read by the next Init.
-    void WriteConfig(const std::string& attributes) const
-    {
-        boost::filesystem::create_directories(UserFolder());
-        WriteFile(UserFolder() + "/Aftermoor-2.ini", "<Config conf_version=\"8\" " + attributes + "/>");
-    }
 };
 } // namespace ZellTest

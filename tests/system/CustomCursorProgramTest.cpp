@@ -1,10 +1,9 @@
 // The real program on the sample game draws its own mouse cursor where the pointer is.
 #include "ChildProcess.h"
-#include "TempDir.h"
+#include "UserHome.h"
 #include "X11Window.h"
 #include "XvfbServer.h"
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,13 +26,11 @@ bool MovePointer(int x, int y, const TempDir& folder)
 
 TEST(CustomCursorProgramTest, TheArrowFollowsThePointer)
 {
-    TempDir home;
-    boost::filesystem::create_directories(home.File("Halvorn Games/Aftermoor-2"));
-    WriteFile(home.File("Halvorn Games/Aftermoor-2/Aftermoor-2.ini"),
-              "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+    UserHome user;
+    user.WriteConfig("fullscreen=\"False\"");
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
-    ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path()});
+    ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + user.home.Path()});
     ASSERT_TRUE(game.Started());
     X11Window window("Aftermoor: Quellmark", 20000);
     ASSERT_TRUE(window.Found());
@@ -45,8 +42,8 @@ TEST(CustomCursorProgramTest, TheArrowFollowsThePointer)
     {
         for (int attempt = 0; attempt < 50 && Red(x - 1 + 5, y - 1 + 15) < 200; ++attempt)
         {
-            ASSERT_TRUE(MovePointer(x + 1, y, home));
-            ASSERT_TRUE(MovePointer(x, y, home));
+            ASSERT_TRUE(MovePointer(x + 1, y, user.home));
+            ASSERT_TRUE(MovePointer(x, y, user.home));
             usleep(100000);
         }
         EXPECT_GT(Red(x - 1 + 5, y - 1 + 15), 200) << "the arrow's light body at " << x << "," << y;
@@ -55,7 +52,7 @@ TEST(CustomCursorProgramTest, TheArrowFollowsThePointer)
 
     window.RequestClose();
     EXPECT_EQ(game.Wait(20000), 0);
-    const std::string log = ReadFile(home.File("Halvorn Games/Aftermoor-2/AppLog.html"));
+    const std::string log = user.AppLog();
     EXPECT_NE(log.find("XML: cursors.xml - Loaded 8 records"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
 }

@@ -1,31 +1,23 @@
 // Runs the real program as a player would start it.
 #include "ChildProcess.h"
-#include "TempDir.h"
+#include "UserHome.h"
 #include "X11Window.h"
 #include "XvfbServer.h"
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 using namespace ZellTest;
 
 namespace
 {
-class ProgramTest : public ::testing::Test
+class ProgramTest : public ::testing::Test, protected UserHome
 {
   protected:
-    std::string UserFolder() const { return home.Path() + "/Halvorn Games/Aftermoor-2"; }
-    std::string AppLog() const { return ReadFile(UserFolder() + "/AppLog.html"); }
     std::string ConfigFile() const { return UserFolder() + "/Aftermoor-2.ini"; }
 
     // The end-to-end tests run in a window of the design size.
-    void WriteWindowedConfig() const
-    {
-        boost::filesystem::create_directories(UserFolder());
-        WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\"/>");
-    }
+    void WriteWindowedConfig() const { WriteConfig("fullscreen=\"False\""); }
 
-    TempDir home;
     TempDir work;
 };
 } // namespace

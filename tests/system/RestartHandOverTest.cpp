@@ -1,12 +1,11 @@
 // The program started with "--restart" waits for the relaunching process's lock.
 #include "ChildProcess.h"
-#include "TempDir.h"
+#include "UserHome.h"
 #include "XvfbServer.h"
 #include "platform/CLockFile.h"
 #include "platform/CRestartHandOver.h"
 
 #include <algorithm>
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,17 +13,15 @@ using namespace ZellTest;
 
 namespace
 {
-class RestartHandOverTest : public ::testing::Test
+class RestartHandOverTest : public ::testing::Test, protected UserHome
 {
   protected:
-    std::string AppLogPath() const { return home.Path() + "/Halvorn Games/Aftermoor-2/AppLog.html"; }
     std::string LockPath() const { return runtime.Path() + "/" + Zell::Platform::RESTART_MUTEX_NAME; }
     std::vector<std::string> Environment() const
     {
         return {"XDG_DATA_HOME=" + home.Path(), "XDG_RUNTIME_DIR=" + runtime.Path()};
     }
 
-    TempDir home;
     TempDir runtime;
     TempDir work;
 };
@@ -43,11 +40,11 @@ TEST_F(RestartHandOverTest, RestartedProgramWaitsUntilTheOldOneLetsGo)
     ASSERT_TRUE(game.Started());
     usleep(700000);
     EXPECT_TRUE(game.IsRunning());
-    EXPECT_FALSE(FileExists(AppLogPath()));
+    EXPECT_FALSE(FileExists(UserFolder() + "/AppLog.html"));
 
     oldProcess.Unlock();
     EXPECT_EQ(game.Wait(20000), 1);
-    EXPECT_NE(ReadFile(AppLogPath()).find("[ERROR] Base directory does not exist. HALTING."), std::string::npos);
+    EXPECT_NE(AppLog().find("[ERROR] Base directory does not exist. HALTING."), std::string::npos);
 }
 
 TEST_F(RestartHandOverTest, RestartWithoutAnOldProcessGoesOnAtOnce)
@@ -57,7 +54,7 @@ TEST_F(RestartHandOverTest, RestartWithoutAnOldProcessGoesOnAtOnce)
     ChildProcess game({ZELL_AFTERMOOR_EXE, "x--restartx"}, work.Path(), Environment());
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(game.Wait(20000), 1);
-    EXPECT_NE(ReadFile(AppLogPath()).find("[ERROR] Base directory does not exist. HALTING."), std::string::npos);
+    EXPECT_NE(AppLog().find("[ERROR] Base directory does not exist. HALTING."), std::string::npos);
     // The lock file exists and nobody holds it.
     Zell::Platform::CLockFile probe;
     ASSERT_TRUE(probe.Open(LockPath()));
@@ -69,9 +66,7 @@ TEST_F(RestartHandOverTest, SwitchesFromWindowToFullScreenAndBackIntoTheSameScen
     XvfbServer xvfb;
     ASSERT_TRUE(xvfb.IsRunning());
     WriteFile(work.File("data/.keep"), "");
-    boost::filesystem::create_directories(home.Path() + "/Halvorn Games/Aftermoor-2");
-    WriteFile(home.Path() + "/Halvorn Games/Aftermoor-2/Aftermoor-2.ini",
-              "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+    WriteConfig("fullscreen=\"False\"");
     std::vector<std::string> environment = Environment();
     environment.push_back("ZELL_PROBE_TOGGLES=2");
 
@@ -83,21 +78,20 @@ TEST_F(RestartHandOverTest, SwitchesFromWindowToFullScreenAndBackIntoTheSameScen
     for (int waited = 0; waited < 30000; waited += 50)
     {
         report = FileExists(work.File("probe-report.txt")) ? ReadFile(work.File("probe-report.txt")) : "";
-        if (std::count(report.begin(), report.end(), '\n') >= 3 &&
-            ReadFile(AppLogPath()).find("</HTML>") != std::string::npos)
+        if (std::count(report.begin(), report.end(), '\n') >= 3 && AppLog().find("</HTML>") != std::string::npos)
             break;
         usleep(50000);
     }
     EXPECT_EQ(report, "restart=0 fullscreen=0 screen=1024x768 scene=locations/probe_garden\n"
                       "restart=1 fullscreen=1 screen=1280x1024 scene=locations/probe_garden\n"
                       "restart=1 fullscreen=0 screen=1024x768 scene=locations/probe_garden\n");
-    const std::string log = ReadFile(AppLogPath());
+    const std::string log = AppLog();
     EXPECT_NE(log.find("[APP] Change scene locations/probe_garden requested"), std::string::npos) << log;
     EXPECT_NE(log.find("[APP] Change scene ui/inv requested"), std::string::npos) << log;
     EXPECT_EQ(log.find("probe_logo"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     // The stored scene was used once and cleared.
-    const std::string config = ReadFile(home.Path() + "/Halvorn Games/Aftermoor-2/Aftermoor-2.ini");
+    const std::string config = ReadFile(UserFolder() + "/Aftermoor-2.ini");
     EXPECT_EQ(config.find("_restartscene"), std::string::npos) << config;
     EXPECT_NE(config.find("fullscreen=\"False\""), std::string::npos) << config;
 }
