@@ -126,7 +126,6 @@ std::string CScriptEngine::GetStartFolder()
 Scripting::CScriptRef CScriptEngine::Import(const std::string& name)
 {
     Log() << "[Python] Importing module '" << name << "'";
-    const std::string sourcePath = (boost::filesystem::path(GetStartFolder()) / "scripts" / (name + ".py")).string();
     if (!g_Running)
         return {};
     try
@@ -135,7 +134,8 @@ Scripting::CScriptRef CScriptEngine::Import(const std::string& name)
     }
     catch (const bp::error_already_set&)
     {
-        ReportScriptError("ScriptEngine::Import " + sourcePath);
+        const boost::filesystem::path source = boost::filesystem::path(GetStartFolder()) / "scripts" / (name + ".py");
+        ReportScriptError("ScriptEngine::Import " + source.string());
         ShowImportFailureAndExit();
     }
 }
@@ -178,7 +178,6 @@ void CScriptEngine::ReportScriptError(const std::string& context)
     Log().BeginError() << "Script error in " << context;
     // The traceback goes to sys.stderr, which is a logger, so it reaches the log line by line.
     PyErr_Print();
-    PyErr_Clear();
 }
 
 std::string CScriptEngine::MakeClassMemberSource(const std::string& name, const std::string& parameters,
