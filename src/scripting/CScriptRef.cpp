@@ -23,12 +23,7 @@ CScriptRef::CScriptRef(const CScriptRef& other)
 
 CScriptRef::CScriptRef(CScriptRef&& other) noexcept
 {
-    if (other.m_Object == nullptr)
-        return;
-    other.Unlink();
-    m_Object = other.m_Object;
-    other.m_Object = nullptr;
-    Link();
+    TakeFrom(other);
 }
 
 CScriptRef& CScriptRef::operator=(const CScriptRef& other)
@@ -46,13 +41,7 @@ CScriptRef& CScriptRef::operator=(CScriptRef&& other) noexcept
     if (this != &other)
     {
         Reset();
-        if (other.m_Object != nullptr)
-        {
-            other.Unlink();
-            m_Object = other.m_Object;
-            other.m_Object = nullptr;
-            Link();
-        }
+        TakeFrom(other);
     }
     return *this;
 }
@@ -99,6 +88,16 @@ void CScriptRef::Hold(PyObject* object)
         return;
     Py_INCREF(object);
     m_Object = object;
+    Link();
+}
+
+void CScriptRef::TakeFrom(CScriptRef& other) noexcept
+{
+    if (other.m_Object == nullptr)
+        return;
+    other.Unlink();
+    m_Object = other.m_Object;
+    other.m_Object = nullptr;
     Link();
 }
 

@@ -32,6 +32,8 @@ class CScriptRef
 
   private:
     void Hold(PyObject* object);
+    // Takes over other's object, leaving other empty; this one is empty before.
+    void TakeFrom(CScriptRef& other) noexcept;
     void Link();
     void Unlink();
 
