@@ -109,9 +109,8 @@ long ReadScreenPixel(int x, int y)
     long colour = -1;
     if (image != nullptr)
     {
-        const unsigned long pixel = XGetPixel(image, 0, 0);
-        colour = static_cast<long>((pixel & image->red_mask) >> 16 << 16 | (pixel & image->green_mask) >> 8 << 8 |
-                                   (pixel & image->blue_mask));
+        // The screen is 24-bit TrueColor: its masks already place red, green and blue as 0xRRGGBB.
+        colour = static_cast<long>(XGetPixel(image, 0, 0) & (image->red_mask | image->green_mask | image->blue_mask));
         XDestroyImage(image);
     }
     XCloseDisplay(display);
