@@ -1,6 +1,7 @@
 // Reads each input as a DDS picture, through the loader's extension path and its content test, and walks
 // the decoded pixels.
 #include "FuzzEnvironment.h"
+#include "IrrlichtFixtures.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/DdsFormat.h"
 #include "graphics/TIrrPtr.h"
@@ -13,13 +14,7 @@ namespace
 {
 irr::IrrlichtDevice& NullDevice()
 {
-    static irr::IrrlichtDevice* device = []
-    {
-        irr::SIrrlichtCreationParameters params;
-        params.DriverType = irr::video::EDT_NULL;
-        params.LoggingLevel = irr::ELL_NONE;
-        return irr::createDeviceEx(params);
-    }();
+    static irr::IrrlichtDevice* device = ZellTest::CreateTestDevice(irr::video::EDT_NULL);
     return *device;
 }
 

@@ -2,11 +2,6 @@
 
 #include "platform/CSystemClock.h"
 
-#include <boost/filesystem.hpp>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
-
 namespace ZellFuzz
 {
 namespace
@@ -22,23 +17,6 @@ Zell::Platform::TPlatformServices FuzzServices()
 
 FuzzApplication::FuzzApplication() : Zell::CApplication("", "Halvorn Games", "fuzz", "Aftermoor-2", FuzzServices()) {}
 
-FuzzEnvironment::FuzzEnvironment()
-{
-    std::string pattern = (boost::filesystem::temp_directory_path() / "zellfuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    m_Folder = pattern;
-    setenv("XDG_DATA_HOME", File("home").c_str(), 1);
-    m_App = std::make_unique<FuzzApplication>();
-}
-
-FuzzEnvironment::~FuzzEnvironment()
-{
-    m_App.reset();
-    boost::system::error_code ignored;
-    boost::filesystem::remove_all(m_Folder, ignored);
-}
-
 FuzzEnvironment& FuzzEnvironment::Get()
 {
     static FuzzEnvironment environment;
@@ -48,8 +26,7 @@ FuzzEnvironment& FuzzEnvironment::Get()
 std::string FuzzEnvironment::WriteInput(const std::string& name, const unsigned char* data, std::size_t size) const
 {
     const std::string path = File(name);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    ZellTest::WriteFile(path, std::string(reinterpret_cast<const char*>(data), size));
     return path;
 }
 } // namespace ZellFuzz

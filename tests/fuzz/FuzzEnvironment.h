@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TempDir.h"
 #include "app/CApplication.h"
 
 #include <memory>
@@ -22,21 +23,17 @@ class FuzzApplication : public Zell::CApplication
 class FuzzEnvironment
 {
   public:
-    FuzzEnvironment();
-    FuzzEnvironment(const FuzzEnvironment&) = delete;
-    FuzzEnvironment& operator=(const FuzzEnvironment&) = delete;
-    ~FuzzEnvironment();
-
     // The one environment of the process, made on first use.
     static FuzzEnvironment& Get();
 
-    std::string File(const std::string& name) const { return m_Folder + "/" + name; }
+    std::string File(const std::string& name) const { return m_Folder.File(name); }
     // Writes the input as a file of the folder and gives its path.
     std::string WriteInput(const std::string& name, const unsigned char* data, std::size_t size) const;
     FuzzApplication& App() { return *m_App; }
 
   private:
-    std::string m_Folder;
-    std::unique_ptr<FuzzApplication> m_App;
+    ZellTest::TempDir m_Folder;
+    ZellTest::ScopedEnv m_DataHome{"XDG_DATA_HOME", m_Folder.File("home")};
+    std::unique_ptr<FuzzApplication> m_App = std::make_unique<FuzzApplication>();
 };
 } // namespace ZellFuzz
