@@ -42,10 +42,7 @@ class FakePrograms
         for (int waited = 0; waited < 10000; waited += 10)
         {
             calls = FileExists(m_Bin.File("calls.txt")) ? ReadFile(m_Bin.File("calls.txt")) : "";
-            std::size_t count = 0;
-            for (auto at = calls.find("\n\n"); at != std::string::npos; at = calls.find("\n\n", at + 1))
-                ++count;
-            if (count >= expected)
+            if (CountOccurrences(calls, "\n\n") >= expected)
                 break;
             usleep(10000);
         }

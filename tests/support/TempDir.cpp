@@ -59,4 +59,12 @@ bool FileExists(const std::string& path)
 {
     return boost::filesystem::exists(path);
 }
+
+std::size_t CountOccurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
 } // namespace ZellTest

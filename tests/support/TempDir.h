@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ZellTest
@@ -38,4 +39,6 @@ class ScopedEnv
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+// How often part occurs in text, overlapping occurrences included.
+std::size_t CountOccurrences(const std::string& text, const std::string& part);
 } // namespace ZellTest

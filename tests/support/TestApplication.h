@@ -5,7 +5,6 @@
 #include "UserHome.h"
 #include "app/CApplication.h"
 
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,15 +55,6 @@ class TestApplication : public Zell::CApplication
         return resourcePack ? resourcePack.get() : Zell::CApplication::GetResourcePack();
     }
 };
-
-// How often part occurs in text, overlapping occurrences included.
-inline std::size_t CountOccurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // A temporary per-user folder and fake services for one application.
 struct ApplicationFixtureBase : UserHome
