@@ -235,7 +235,7 @@ TEST_F(ApplicationDesktopTest, ToggleFullscreenStoresTheSceneClosesTheDeviceAndE
     image->drop();
     app->ToggleFullscreen();
     EXPECT_EQ(app->GetConfig()._restartscene, "locations/hall");
-    EXPECT_NE(ReadFile(UserFolder() + "/Aftermoor-2.ini").find("_restartscene=\"locations/hall\""), std::string::npos);
+    EXPECT_NE(ReadFile(ConfigFile()).find("_restartscene=\"locations/hall\""), std::string::npos);
     EXPECT_EQ(platform.restart->lockPaths,
               std::vector<std::string>{UserFolder() + "/ZELL_RESTART_10609208ece146c9a9eb0defc17f9672"});
     EXPECT_EQ(platform.restart->endedWith, std::vector<int>{0});

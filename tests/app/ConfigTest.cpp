@@ -15,7 +15,6 @@ const std::string RESET_LINE = "[APP] CONFIG RESET TO DEFAULT - different savega
 class ConfigTest : public ::testing::Test, protected ApplicationFixtureBase
 {
   protected:
-    std::string ConfigPath() const { return UserFolder() + "/Aftermoor-2.ini"; }
     bool LogHas(const std::string& text) const { return AppLog().find(text) != std::string::npos; }
 
     void ExpectDefaults(const CAppConfig& config) const
@@ -51,25 +50,25 @@ TEST_F(ConfigTest, MissingOldOrEmptyFilesAreResetAndWrittenAtOnce)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::remove(ConfigPath().c_str());
+        std::remove(ConfigFile().c_str());
         if (c.exists)
-            WriteFile(ConfigPath(), c.content);
+            WriteFile(ConfigFile(), c.content);
         CAppConfig config;
-        EXPECT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::RESET);
+        EXPECT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::RESET);
         ExpectDefaults(config);
-        EXPECT_EQ(ReadFile(ConfigPath()), DEFAULT_FILE);
+        EXPECT_EQ(ReadFile(ConfigFile()), DEFAULT_FILE);
     }
     EXPECT_TRUE(LogHas(RESET_LINE));
 }
 
 TEST_F(ConfigTest, AFileThatDoesNotParseIsDamagedWithoutTheResetLine)
 {
-    WriteFile(ConfigPath(), "<Config conf_version=\"8\" fullscreen=\"False\"");
+    WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\"");
     {
         CAppConfig config;
-        EXPECT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::DAMAGED);
+        EXPECT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::DAMAGED);
         ExpectDefaults(config);
-        EXPECT_EQ(ReadFile(ConfigPath()), DEFAULT_FILE);
+        EXPECT_EQ(ReadFile(ConfigFile()), DEFAULT_FILE);
     }
     EXPECT_FALSE(LogHas("CONFIG RESET"));
 }
@@ -79,10 +78,10 @@ TEST_F(ConfigTest, ACurrentFileIsKeptAndWrittenBackByteExact)
     const std::string file = "<?xml version=\"1.0\"?>\n<Config conf_version=\"8\" customcursor=\"False\" "
                              "fullscreen=\"False\" widescreen=\"False\" music_vol=\"0.25\" fx_vol=\"1\" env_vol=\"0\" "
                              "last_player=\"Ann Lee\" _restartscene=\"intro/hall\" _restartoptions=\"True\" />\n";
-    WriteFile(ConfigPath(), file);
+    WriteFile(ConfigFile(), file);
     {
         CAppConfig config;
-        EXPECT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::KEPT);
+        EXPECT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::KEPT);
         EXPECT_FALSE(config.customcursor || config.fullscreen || config.widescreen);
         EXPECT_EQ(config.music_vol, 0.25f);
         EXPECT_EQ(config.fx_vol, 1.0f);
@@ -90,23 +89,23 @@ TEST_F(ConfigTest, ACurrentFileIsKeptAndWrittenBackByteExact)
         EXPECT_EQ(config.last_player, "Ann Lee");
         EXPECT_EQ(config._restartscene, "intro/hall");
         EXPECT_TRUE(config._restartoptions);
-        WriteFile(ConfigPath(), "overwritten before the destructor runs");
+        WriteFile(ConfigFile(), "overwritten before the destructor runs");
     }
-    EXPECT_EQ(ReadFile(ConfigPath()), file);
+    EXPECT_EQ(ReadFile(ConfigFile()), file);
     EXPECT_FALSE(LogHas("CONFIG RESET"));
 }
 
 TEST_F(ConfigTest, SettingsReadFromAttrChildrenAndDefaultsLeaveTheFile)
 {
-    WriteFile(ConfigPath(),
+    WriteFile(ConfigFile(),
               "<Config conf_version=\"8\" music_vol=\"0.2\"><Attr id=\"fullscreen\">False</Attr></Config>");
     CAppConfig config;
-    ASSERT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::KEPT);
+    ASSERT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::KEPT);
     EXPECT_FALSE(config.fullscreen);
     config.music_vol = 0.5f;
     config.fullscreen = true;
     EXPECT_TRUE(config.Save());
-    EXPECT_EQ(ReadFile(ConfigPath()), DEFAULT_FILE);
+    EXPECT_EQ(ReadFile(ConfigFile()), DEFAULT_FILE);
 }
 
 TEST_F(ConfigTest, AFailedSaveLogsAnError)
@@ -119,16 +118,16 @@ TEST_F(ConfigTest, AFailedSaveLogsAnError)
     EXPECT_TRUE(LogHas("[ERROR] Config save failed: " + missingFolder));
 
     // A folder in the file's place is a damaged file that cannot be replaced.
-    boost::filesystem::create_directory(ConfigPath());
-    EXPECT_EQ(config.Load(ConfigPath()), CAppConfig::ELoadResult::DAMAGED);
+    boost::filesystem::create_directory(ConfigFile());
+    EXPECT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::DAMAGED);
     EXPECT_FALSE(config.Save());
-    EXPECT_TRUE(boost::filesystem::is_directory(ConfigPath()));
+    EXPECT_TRUE(boost::filesystem::is_directory(ConfigFile()));
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(UserFolder()), {}), 3); // the two logs
 }
 
 TEST_F(ConfigTest, InitLoadsTheFileBeforeTheDevice)
 {
-    WriteFile(ConfigPath(), "<Config conf_version=\"8\" fullscreen=\"False\"/>");
+    WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\"/>");
     platform.display->desktop = {1920, 1080};
     app.Init();
     EXPECT_FALSE(app.GetConfig().fullscreen);
@@ -138,7 +137,7 @@ TEST_F(ConfigTest, InitLoadsTheFileBeforeTheDevice)
 
 TEST_F(ConfigTest, InitRaisesTheLoadErrorFlagForADamagedFile)
 {
-    WriteFile(ConfigPath(), "not xml <");
+    WriteFile(ConfigFile(), "not xml <");
     app.Init();
     EXPECT_TRUE(app.GetConfigLoadErrorFlag());
     EXPECT_TRUE(app.GetConfig().fullscreen);
@@ -148,12 +147,12 @@ TEST_F(ConfigTest, InitRaisesTheLoadErrorFlagForADamagedFile)
 
 TEST_F(ConfigTest, TheRestartSceneIsConsumedAndSavedAtStart)
 {
-    WriteFile(ConfigPath(), "<Config conf_version=\"8\" fullscreen=\"False\" _restartscene=\"INTRO/HALL\"/>");
+    WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\" _restartscene=\"INTRO/HALL\"/>");
     app.Init();
     app.StartGame("MISC/2LOGO");
     EXPECT_EQ(app.GetPendingSceneName(EApplicationSceneLayer::SCENE), "intro/hall");
     EXPECT_EQ(app.GetPendingSceneName(EApplicationSceneLayer::UI), "ui/inv");
     EXPECT_EQ(
-        ReadFile(ConfigPath()),
+        ReadFile(ConfigFile()),
         "<?xml version=\"1.0\"?>\n<Config conf_version=\"8\" fullscreen=\"False\" _restartoptions=\"False\" />\n");
 }

@@ -13,8 +13,6 @@ namespace
 class ProgramTest : public ::testing::Test, protected UserHome
 {
   protected:
-    std::string ConfigFile() const { return UserFolder() + "/Aftermoor-2.ini"; }
-
     // The end-to-end tests run in a window of the design size.
     void WriteWindowedConfig() const { WriteConfig("fullscreen=\"False\""); }
 

@@ -91,7 +91,7 @@ TEST_F(RestartHandOverTest, SwitchesFromWindowToFullScreenAndBackIntoTheSameScen
     EXPECT_EQ(log.find("probe_logo"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     // The stored scene was used once and cleared.
-    const std::string config = ReadFile(UserFolder() + "/Aftermoor-2.ini");
+    const std::string config = ReadFile(ConfigFile());
     EXPECT_EQ(config.find("_restartscene"), std::string::npos) << config;
     EXPECT_NE(config.find("fullscreen=\"False\""), std::string::npos) << config;
 }
