@@ -54,7 +54,7 @@ TEST_F(ApplicationTest, ConstructorOpensBothLogsInTheUserFolder)
         app.Log() << "hello";
         app.QuestLog() << "quest";
     }
-    const std::string appLog = ReadFile(UserFolder() + "/AppLog.html");
+    const std::string appLog = AppLog();
     const std::string questLog = ReadFile(UserFolder() + "/QuestLog.html");
     EXPECT_NE(appLog.find(":  [APP] hello</PRE></BODY></HTML>"), std::string::npos) << appLog;
     EXPECT_NE(questLog.find(":  quest</PRE></BODY></HTML>"), std::string::npos) << questLog;
@@ -110,7 +110,7 @@ TEST_F(ApplicationTest, MissingDataFolderHalts)
             EXPECT_EQ(stop.GetExitCode(), 1);
         }
     }
-    const std::string log = ReadFile(UserFolder() + "/AppLog.html");
+    const std::string log = AppLog();
     EXPECT_NE(log.find("[APP] Set base directory: " + home.File("no-such-data")), std::string::npos);
     EXPECT_NE(log.find("<div class='e'>[ERROR] Base directory does not exist. HALTING.</div></PRE>"), std::string::npos)
         << log;
