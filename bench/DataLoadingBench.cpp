@@ -5,8 +5,8 @@
 #include "packer/CArchiveBuilder.h"
 #include "resources/CFileSystemResourcePack.h"
 #include "resources/CSmartResourcePack.h"
-#include "resources/CStorageSet.h"
 #include "resources/CXmlReader.h"
+#include "storage/CStorageSet.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>

@@ -4,6 +4,7 @@
 #include "TestApplication.h"
 #include "scripting/CScriptEngine.h"
 #include "scripting/CScriptMethod.h"
+#include "scriptmodules/ScriptModules.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -20,7 +21,7 @@ struct ScriptHost
                                          "        pass\n"
                                          "scene = Scene()\n");
         app = std::make_unique<ZellTest::TestApplication>(fixture.platform);
-        Zell::CScriptEngine::StartPython();
+        Zell::CScriptEngine::StartPython(Zell::Scripting::GetBuiltinModules());
         instance = Zell::CScriptEngine::CallScript("scene");
     }
 

@@ -1,7 +1,7 @@
 #include "app/CAppConfig.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
+#include "core/CHtmlLog.h"
+#include "core/IApplication.h"
 #include "platform/ReplaceFile.h"
 
 #include <boost/filesystem.hpp>

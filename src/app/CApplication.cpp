@@ -1,7 +1,8 @@
 #include "app/CApplication.h"
 
-#include "app/CRandomGenerator.h"
-#include "app/StringUtils.h"
+#include "core/CRandomGenerator.h"
+#include "core/StringUtils.h"
+#include "graphics/CCursorInfo.h"
 #include "platform/UserFolders.h"
 #include "scenes/IScene.h"
 #include "scripting/CScriptEngine.h"
@@ -12,17 +13,11 @@ namespace Zell
 {
 IApplication* g_Application = nullptr;
 
-CApplication::TDeviceHolder::~TDeviceHolder()
-{
-    if (device != nullptr)
-        device->drop();
-}
-
 CApplication::CApplication(const std::string& commandLine, const std::string& companyName,
                            const std::string& windowTitle, const std::string& gameId,
                            Platform::TPlatformServices services)
     : m_Platform(std::move(services)), m_GameId(gameId), m_CompanyName(companyName), m_AppLog(CHtmlLog::COLOUR_GREY),
-      m_QuestLog(CHtmlLog::COLOUR_CYAN), m_WindowTitle(windowTitle), m_Crossfade(*this)
+      m_QuestLog(CHtmlLog::COLOUR_CYAN), m_InputReceiver(*this), m_WindowTitle(windowTitle), m_Crossfade(*this)
 {
     m_PendingScenes.resize(SCENE_LAYER_COUNT);
 
@@ -39,6 +34,7 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
     }
 
     m_RemovalMarks.fill(false);
+    m_Storages.SetCursorLoader([](CStorageSet& storages) { LoadCursorInfos(TResourcePath(), storages.GetCursors()); });
     g_Application = this;
 
     CRandomGenerator::InstallGlobal(std::make_unique<CRandomGenerator>(m_Platform.clock->GetTickCount()));

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/CAppConfig.h"
-#include "app/CHtmlLog.h"
 #include "app/CInputReceiver.h"
-#include "app/CScheduler.h"
-#include "app/CStateMachine.h"
-#include "app/IApplication.h"
-#include "app/TThrottledCall.h"
-#include "app/TWidgetReference.h"
+#include "core/CHtmlLog.h"
+#include "core/CScheduler.h"
+#include "core/CStateMachine.h"
+#include "core/IApplication.h"
+#include "core/TIrrPtr.h"
+#include "core/TThrottledCall.h"
+#include "core/TWidgetReference.h"
 #include "graphics/CFontManager.h"
 #include "platform/TPlatformServices.h"
-#include "resources/CStorageSet.h"
 #include "resources/IResourcePack.h"
+#include "storage/CStorageSet.h"
 
 #include <array>
 #include <exception>
@@ -63,7 +64,7 @@ class CApplication : public IApplication
     void ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneGuid& guid) override;
     void SetBaseDirectory(const std::string& path) override;
     const std::string& GetBaseDirectory() const override;
-    IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override;
+    std::unique_ptr<IScene> CreateScene(const std::string& name, EApplicationSceneLayer layer) override;
     IResourcePack* GetResourcePack() override;
     irr::video::IVideoDriver* GetVideoDriver() override;
     irr::IrrlichtDevice* GetDevice() override;
@@ -75,6 +76,10 @@ class CApplication : public IApplication
     Vec2f GetDesignSizeF() const override;
     TSize2u GetScreenSize() const override;
     bool IsDragDropActive() const override;
+    CFontManager& GetFonts() override { return m_Fonts; }
+    bool IsScaled() const override { return m_Scaled; }
+    bool IsQuitting() const override { return m_Quit; }
+    void ShowSystemMessageBox(const std::string& text, const std::string& caption) override;
 
     // Start-up.
     void Init();
@@ -107,18 +112,14 @@ class CApplication : public IApplication
     void SetFadeLevel(f32 level) { m_FadeLevel = level; }
 
     CScheduler& GetScheduler() { return m_Scheduler; }
-    // The bitmap fonts of the process by id.
-    CFontManager& GetFonts() { return m_Fonts; }
     CAppConfig& GetConfig() { return m_Config; }
     const CAppConfig& GetConfig() const { return m_Config; }
     bool GetConfigLoadErrorFlag() const { return m_ConfigLoadError; }
     void ResetConfigLoadErrorFlag() { m_ConfigLoadError = false; }
     Platform::TPlatformServices& GetPlatform() { return m_Platform; }
 
-    bool IsQuitting() const { return m_Quit; }
     void Quit() { m_Quit = true; }
     bool IsConsoleMode() const { return m_ConsoleMode; }
-    bool IsScaled() const { return m_Scaled; }
     u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
     bool IsDesktopTooSmall() const { return m_DesktopTooSmall; }
     bool IsWindowActive() const { return m_Active; }
@@ -193,8 +194,6 @@ class CApplication : public IApplication
     // Ends a FreezeCursor; false when the cursor was not frozen.
     bool RestoreCursorClip();
     void SetupMainWindow();
-    // The platform's message box, also written to the application log.
-    void ShowSystemMessageBox(const std::string& text, const std::string& caption);
 
     // Full-screen relaunch.
     void ReleaseDevice();
@@ -204,13 +203,6 @@ class CApplication : public IApplication
     void ReleaseRestartMutex();
 
   private:
-    // Drops the device when the application is gone, after every member that used it.
-    struct TDeviceHolder
-    {
-        irr::IrrlichtDevice* device = nullptr;
-        ~TDeviceHolder();
-    };
-
     void UpdateLayers(u32 dt);
     void NotifyHoverChanges();
     void DrawFadeOverlay();
@@ -221,7 +213,8 @@ class CApplication : public IApplication
 
     // Members in declaration order; they are destroyed in reverse.
     Platform::TPlatformServices m_Platform;
-    TDeviceHolder m_DeviceHolder;
+    // Dropped when the application is gone, after every member that used the device.
+    TIrrPtr<irr::IrrlichtDevice> m_DeviceHolder;
     std::string m_GameId;
     CStorageSet m_Storages;
     std::string m_UserDataPath;

@@ -1,6 +1,6 @@
 // The desktop services the game uses, over the platform's desktop layer.
 #include "app/CApplication.h"
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "graphics/PictureLoading.h"
 #include "platform/ReplaceFile.h"
 

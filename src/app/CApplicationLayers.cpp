@@ -1,7 +1,7 @@
 // Scene layers, scene changes and the crossfade between main scenes.
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "scenes/IScene.h"
 
 namespace Zell
@@ -118,7 +118,7 @@ CApplication::ESceneClass CApplication::SceneClassFor(const std::string& name, E
     }
 }
 
-IScene* CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
+std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
     // The class that SceneClassFor names is made here for the name on the layer, with the scene
     // classes; until they exist no layer gets a scene.
@@ -145,7 +145,7 @@ void CApplication::ApplyPendingScene(const std::string& name, EApplicationSceneL
         RemoveLayerScene(layer);
     }
 
-    m_Layers[index].reset(CreateScene(name, layer));
+    m_Layers[index] = CreateScene(name, layer);
     const std::shared_ptr<IScene> scene = m_Layers[index];
     if (!scene)
         return;

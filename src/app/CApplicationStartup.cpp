@@ -1,13 +1,14 @@
 // Start-up: Init, SetBaseDirectory and StartGame.
 #include "app/CApplication.h"
-#include "app/StringUtils.h"
-#include "app/XProcessExit.h"
+#include "core/StringUtils.h"
+#include "core/XProcessExit.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/SpriteMaterial.h"
 #include "platform/DriverModules.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
+#include "scriptmodules/ScriptModules.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -88,11 +89,11 @@ void CApplication::Init()
     params.WindowSize = irr::core::dimension2du(m_ScreenSize.width, m_ScreenSize.height);
     params.DriverType = m_Platform.driverType;
 
-    m_DeviceHolder.device = irr::createDeviceEx(params);
-    if (m_DeviceHolder.device == nullptr)
+    m_DeviceHolder = TIrrPtr<irr::IrrlichtDevice>(irr::createDeviceEx(params));
+    if (!m_DeviceHolder)
         throw XInitError();
     Log() << "Created D3D8 device";
-    m_Device = m_DeviceHolder.device;
+    m_Device = m_DeviceHolder.Get();
     Platform::KeepGraphicsDriverModulesLoaded();
     if (m_Platform.display)
         m_Platform.display->EnableVsync(*m_Device);
@@ -162,7 +163,7 @@ std::unique_ptr<IResourcePack> CApplication::CreateResourcePack(const std::strin
 void CApplication::StartScriptEngine()
 {
     m_ScriptEngine = std::make_unique<CScriptEngine>();
-    CScriptEngine::StartPython();
+    CScriptEngine::StartPython(Scripting::GetBuiltinModules());
 }
 
 void CApplication::StartGame(const std::string& firstSceneName)

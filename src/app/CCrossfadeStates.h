@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/IState.h"
-#include "app/Types.h"
+#include "core/IState.h"
+#include "core/Types.h"
 
 namespace Zell
 {

@@ -59,16 +59,15 @@ std::optional<TInputEvent> CInputReceiver::Translate(const irr::SEvent& event)
 bool CInputReceiver::OnEvent(const irr::SEvent& event)
 {
     std::optional<TInputEvent> input = Translate(event);
-    auto* application = static_cast<CApplication*>(g_Application);
-    if (!input || application == nullptr)
+    if (!input)
         return false;
     if (input->kind <= TInputEvent::MOUSE_MOVE)
     {
-        const Vec2f design = application->WindowToDesign(input->x, input->y);
+        const Vec2f design = m_Application.WindowToDesign(input->x, input->y);
         input->x = design.x;
         input->y = design.y;
     }
-    application->OnInput(*input);
+    m_Application.OnInput(*input);
     return false;
 }
 } // namespace Zell::Internal

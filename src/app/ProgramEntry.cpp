@@ -1,8 +1,8 @@
 #include "app/ProgramEntry.h"
 
 #include "app/CApplication.h"
-#include "app/StringUtils.h"
-#include "app/XProcessExit.h"
+#include "core/StringUtils.h"
+#include "core/XProcessExit.h"
 #include "platform/CRestartHandOver.h"
 #include "platform/UserFolders.h"
 

@@ -1,8 +1,9 @@
 #include "graphics/CBaseTextPrinter.h"
 
-#include "app/CApplication.h"
-#include "app/StringUtils.h"
+#include "core/IApplication.h"
+#include "core/StringUtils.h"
 #include "graphics/CBitmapFont.h"
+#include "graphics/CFontManager.h"
 
 namespace Zell
 {
@@ -58,8 +59,7 @@ CBaseTextPrinter::CBaseTextPrinter(const std::string& fontName)
 
 void CBaseTextPrinter::SetFont(const std::string& fontName)
 {
-    auto* app = static_cast<CApplication*>(g_Application);
-    m_Font = fontName.empty() || app == nullptr ? nullptr : app->GetFonts().FindFont(fontName);
+    m_Font = fontName.empty() || g_Application == nullptr ? nullptr : g_Application->GetFonts().FindFont(fontName);
 }
 
 void CBaseTextPrinter::SetWidth(f32) {}

@@ -1,6 +1,6 @@
 #include "graphics/CBitmapFont.h"
 
-#include "app/CApplication.h"
+#include "core/IApplication.h"
 #include "graphics/Utf8Decoder.h"
 
 namespace Zell
@@ -48,8 +48,7 @@ f32 CBitmapFont::MeasureText(const std::string& text, f32 scale) const
 
 f32 CBitmapFont::DrawText(const std::string& text, f32 x, f32 y, irr::video::SColor colour, f32 scale)
 {
-    const auto* app = static_cast<const CApplication*>(g_Application);
-    m_GlyphSprite.SetBilinearFilter(app != nullptr && app->IsScaled());
+    m_GlyphSprite.SetBilinearFilter(g_Application != nullptr && g_Application->IsScaled());
     f32 pen = x;
     u32 previous = 0;
     CUtf8Decoder decoder(text);

@@ -1,8 +1,8 @@
 #include "graphics/CBitmapFontBmfont.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
-#include "app/StringUtils.h"
+#include "core/CHtmlLog.h"
+#include "core/IApplication.h"
+#include "core/StringUtils.h"
 #include "graphics/CBitmapFont.h"
 #include "graphics/XFontLoadingError.h"
 #include "resources/IResourcePack.h"

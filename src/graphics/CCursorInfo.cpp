@@ -1,10 +1,10 @@
 #include "graphics/CCursorInfo.h"
 
-#include "app/IApplication.h"
+#include "core/IApplication.h"
 #include "graphics/CSpriteStandalone.h"
 #include "graphics/SpriteCreation.h"
-#include "resources/CStorageSet.h"
-#include "resources/RecordLoaders.h"
+#include "storage/CStorageSet.h"
+#include "storage/RecordLoaders.h"
 
 namespace Zell
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TPathTemplate.h"
+#include "core/TPathTemplate.h"
 #include "generated/MCursorInfo.h"
 #include "resources/TPooledMap.h"
 

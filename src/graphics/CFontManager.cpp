@@ -1,7 +1,7 @@
 #include "graphics/CFontManager.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
+#include "core/CHtmlLog.h"
+#include "core/IApplication.h"
 #include "graphics/CBitmapFont.h"
 #include "graphics/CBitmapFontBmfont.h"
 #include "graphics/XFontLoadingError.h"

@@ -1,10 +1,9 @@
 #include "graphics/CImageLoaderNativeDDS.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
+#include "core/ApplicationLookup.h"
+#include "core/TIrrPtr.h"
 #include "graphics/DdsFormat.h"
 #include "graphics/DxtDecoder.h"
-#include "graphics/TIrrPtr.h"
 
 #include <IReadFile.h>
 #include <IVideoDriver.h>
@@ -26,8 +25,7 @@ bool ReadWholeFile(irr::io::IReadFile& file, std::vector<u8>& bytes)
 
 void LogUnsupportedFormat()
 {
-    if (g_Application != nullptr)
-        g_Application->Log().BeginError() << "\nCould not create DDS:DX8 staging texture";
+    LogErrorLine("\nCould not create DDS:DX8 staging texture");
 }
 } // namespace
 

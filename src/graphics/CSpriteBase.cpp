@@ -1,9 +1,9 @@
 #include "graphics/CSpriteBase.h"
 
-#include "app/IApplication.h"
+#include "core/ApplicationLookup.h"
+#include "core/TIrrPtr.h"
 #include "graphics/PictureLoading.h"
 #include "graphics/SpriteMaterial.h"
-#include "graphics/TIrrPtr.h"
 
 #include <IVideoDriver.h>
 
@@ -13,7 +13,7 @@ CSpriteBase::CSpriteBase() : m_Material(GetDefaultSpriteMaterial()) {}
 
 irr::video::IVideoDriver* CSpriteBase::GetDriver()
 {
-    return g_Application != nullptr ? g_Application->GetVideoDriver() : nullptr;
+    return CurrentVideoDriver();
 }
 
 void CSpriteBase::SetBilinearFilter(bool on)

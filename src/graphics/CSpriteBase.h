@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TPathTemplate.h"
+#include "core/TPathTemplate.h"
 #include "graphics/ISprite.h"
 
 #include <SMaterial.h>

@@ -1,6 +1,6 @@
 #include "graphics/CSpriteStandalone.h"
 
-#include "app/CApplication.h"
+#include "core/IApplication.h"
 #include "graphics/PictureLoading.h"
 
 #include <IVideoDriver.h>
@@ -34,20 +34,18 @@ CSpriteStandalone::CSpriteStandalone(irr::video::ITexture* texture)
 
 CSpriteStandalone::~CSpriteStandalone()
 {
-    if (m_Texture == nullptr)
+    if (!m_Texture)
         return;
     // At shutdown the driver's texture list goes with the driver.
     irr::video::IVideoDriver* driver = GetDriver();
-    const auto* app = static_cast<const CApplication*>(g_Application);
-    if (driver != nullptr && !app->IsQuitting())
-        driver->removeTexture(m_Texture);
-    m_Texture->drop();
+    if (driver != nullptr && g_Application != nullptr && !g_Application->IsQuitting())
+        driver->removeTexture(m_Texture.Get());
 }
 
 std::shared_ptr<CSpriteStandalone> CSpriteStandalone::Clone(const CSpriteStandalone& sprite)
 {
     auto clone = std::shared_ptr<CSpriteStandalone>(new CSpriteStandalone());
-    clone->TakeTexture(sprite.m_Texture);
+    clone->TakeTexture(sprite.m_Texture.Get());
     clone->m_Source = sprite.m_Source;
     clone->m_Uv = sprite.m_Uv;
     return clone;
@@ -55,11 +53,10 @@ std::shared_ptr<CSpriteStandalone> CSpriteStandalone::Clone(const CSpriteStandal
 
 void CSpriteStandalone::TakeTexture(irr::video::ITexture* texture)
 {
-    m_Texture = texture;
+    m_Texture = TIrrPtr<irr::video::ITexture>::Share(texture);
     m_Material.setTexture(0, texture);
     if (texture == nullptr)
         return;
-    texture->grab();
     m_TextureWidth = texture->getOriginalSize().Width;
     m_TextureHeight = texture->getOriginalSize().Height;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TIrrPtr.h"
 #include "graphics/CSpriteBase.h"
 
 #include <memory>
@@ -28,10 +29,10 @@ class CSpriteStandalone : public CSpriteBase
     // The same texture, source and UV rectangles, with the default material and no path.
     static std::shared_ptr<CSpriteStandalone> Clone(const CSpriteStandalone& sprite);
 
-    irr::video::ITexture* GetTexture() const override { return m_Texture; }
+    irr::video::ITexture* GetTexture() const override { return m_Texture.Get(); }
     u32 GetWidth() const override;
     u32 GetHeight() const override;
-    bool IsValid() const override { return m_Texture != nullptr; }
+    bool IsValid() const override { return static_cast<bool>(m_Texture); }
     void SetSourceRect(s32 x, s32 y, s32 width, s32 height) override;
     void DrawQuadUV(irr::video::SColor colour, const irr::core::vector3df corners[4],
                     const irr::core::vector2df coordinates[4]) override;
@@ -45,7 +46,7 @@ class CSpriteStandalone : public CSpriteBase
   private:
     void TakeTexture(irr::video::ITexture* texture);
 
-    irr::video::ITexture* m_Texture = nullptr;
+    TIrrPtr<irr::video::ITexture> m_Texture;
     u32 m_TextureWidth = 0;
     u32 m_TextureHeight = 0;
 };

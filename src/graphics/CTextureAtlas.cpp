@@ -1,7 +1,6 @@
 #include "graphics/CTextureAtlas.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
+#include "core/ApplicationLookup.h"
 #include "graphics/CAtlasSprite.h"
 
 #include <IVideoDriver.h>
@@ -12,15 +11,9 @@ namespace Zell
 {
 namespace
 {
-irr::video::IVideoDriver* Driver()
-{
-    return g_Application != nullptr ? g_Application->GetVideoDriver() : nullptr;
-}
-
 void LogLine(const char* text, const std::string& name)
 {
-    if (g_Application != nullptr)
-        g_Application->Log() << text << name;
+    Zell::LogLine(text + name);
 }
 } // namespace
 
@@ -45,14 +38,14 @@ CTextureAtlas::CTextureAtlas(u32 width, u32 height, const std::string& name)
 {
     m_Root.width = static_cast<s32>(m_Width);
     m_Root.height = static_cast<s32>(m_Height);
-    if (irr::video::IVideoDriver* driver = Driver())
+    if (irr::video::IVideoDriver* driver = CurrentVideoDriver())
         m_Texture = driver->addTexture(irr::core::dimension2du(m_Width, m_Height), irr::io::path(name.c_str()),
                                        irr::video::ECF_A8R8G8B8);
 }
 
 CTextureAtlas::~CTextureAtlas()
 {
-    irr::video::IVideoDriver* driver = Driver();
+    irr::video::IVideoDriver* driver = CurrentVideoDriver();
     if (m_Texture != nullptr && driver != nullptr)
         driver->removeTexture(m_Texture);
 }
@@ -62,7 +55,7 @@ void CTextureAtlas::OpenForWrite()
     if (m_OpenForWrite)
         return;
     m_WriteImage.Reset();
-    irr::video::IVideoDriver* driver = Driver();
+    irr::video::IVideoDriver* driver = CurrentVideoDriver();
     if (driver == nullptr)
         return;
     const irr::core::dimension2du size(m_Width, m_Height);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Types.h"
-#include "graphics/TIrrPtr.h"
+#include "core/TIrrPtr.h"
+#include "core/Types.h"
 
 #include <memory>
 #include <string>

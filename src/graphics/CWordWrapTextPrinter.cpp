@@ -1,6 +1,6 @@
 #include "graphics/CWordWrapTextPrinter.h"
 
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
 #include "graphics/PictureLoading.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
-#include "app/StringUtils.h"
+#include "core/ApplicationLookup.h"
+#include "core/StringUtils.h"
 #include "graphics/CIrrcompatibleMemoryStream.h"
 #include "resources/IResourcePack.h"
 
@@ -12,25 +11,14 @@ namespace Zell
 {
 namespace
 {
-IResourcePack* Pack()
-{
-    return g_Application != nullptr ? g_Application->GetResourcePack() : nullptr;
-}
-
-irr::video::IVideoDriver* Driver()
-{
-    return g_Application != nullptr ? g_Application->GetVideoDriver() : nullptr;
-}
-
 bool Has(const IResourcePack* pack, const TResourcePath& path)
 {
     return pack != nullptr && pack->Exists(path);
 }
 
-void LogError(const char* text, const TResourcePath& path)
+void LogError(const std::string& text, const TResourcePath& path)
 {
-    if (g_Application != nullptr)
-        g_Application->Log().BeginError() << text << path.GetPath();
+    LogErrorLine(text + path.GetPath());
 }
 
 TResourcePath JpegPath(const TResourcePath& path, const char* suffix)
@@ -60,7 +48,7 @@ TIrrPtr<irr::video::IImage> DecodeImageFile(const IResourcePack& pack, const TRe
     pack.GetResourceData(path, data, length);
     TIrrPtr<Internal::CIrrcompatibleMemoryStream> stream(
         new Internal::CIrrcompatibleMemoryStream(path.GetPath(), std::move(data), length));
-    irr::video::IVideoDriver* driver = Driver();
+    irr::video::IVideoDriver* driver = CurrentVideoDriver();
     TIrrPtr<irr::video::IImage> image(driver != nullptr ? driver->createImageFromFile(stream.Get()) : nullptr);
     stream.Reset();
     if (!image)
@@ -75,7 +63,7 @@ TIrrPtr<irr::video::IImage> LoadTextureImage(const TResourcePath& path)
     if (EndsWith(text, ".dds") || EndsWith(text, ".png"))
         return Internal::OpenImageFile(path);
     // A form that exists but does not decode gives nothing: the other forms are not tried.
-    const IResourcePack* pack = Pack();
+    const IResourcePack* pack = CurrentResourcePack();
     const TResourcePath dds(ReplaceAll(text, "/tex/", "/dds/") + ".dds");
     if (Has(pack, dds))
         return DecodeImageFile(*pack, dds);
@@ -89,7 +77,7 @@ namespace Internal
 {
 TIrrPtr<irr::video::IImage> OpenImageFile(const TResourcePath& path)
 {
-    const IResourcePack* pack = Pack();
+    const IResourcePack* pack = CurrentResourcePack();
     if (!Has(pack, path))
     {
         LogError("_LoadImage: Can't open: ", path);
@@ -100,7 +88,7 @@ TIrrPtr<irr::video::IImage> OpenImageFile(const TResourcePath& path)
 
 TIrrPtr<irr::video::IImage> LoadJpegPair(const TResourcePath& path)
 {
-    const IResourcePack* pack = Pack();
+    const IResourcePack* pack = CurrentResourcePack();
     const TResourcePath colourPath = JpegPath(path, ".rgb.jpg");
     if (!Has(pack, colourPath))
     {
@@ -116,7 +104,7 @@ TIrrPtr<irr::video::IImage> LoadJpegPair(const TResourcePath& path)
     const TIrrPtr<irr::video::IImage> alpha = DecodeImageFile(*pack, alphaPath);
     if (!alpha)
         return colour;
-    TIrrPtr<irr::video::IImage> merged = MergeColourAndAlpha(*Driver(), *colour, *alpha);
+    TIrrPtr<irr::video::IImage> merged = MergeColourAndAlpha(*CurrentVideoDriver(), *colour, *alpha);
     return merged ? merged : colour;
 }
 

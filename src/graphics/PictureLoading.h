@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TPathTemplate.h"
-#include "graphics/TIrrPtr.h"
+#include "core/TIrrPtr.h"
+#include "core/TPathTemplate.h"
 
 #include <IImage.h>
 

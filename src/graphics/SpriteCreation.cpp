@@ -1,8 +1,8 @@
 #include "graphics/SpriteCreation.h"
 
-#include "app/IApplication.h"
+#include "core/IApplication.h"
 #include "graphics/CSpriteStandalone.h"
-#include "resources/CStorageSet.h"
+#include "storage/CStorageSet.h"
 
 namespace Zell
 {

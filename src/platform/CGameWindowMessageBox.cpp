@@ -1,6 +1,6 @@
 #include "platform/CGameWindowMessageBox.h"
 
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "platform/CMessageBoxOverlay.h"
 
 #include <irrlicht.h>

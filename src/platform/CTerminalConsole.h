@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IConsole.h"
+#include "core/IConsole.h"
 
 #include <cstdio>
 

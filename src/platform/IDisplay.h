@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TSize2u.h"
-#include "app/Types.h"
+#include "core/TSize2u.h"
+#include "core/Types.h"
 
 namespace irr
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/IConsole.h"
 #include "platform/IClock.h"
-#include "platform/IConsole.h"
 #include "platform/IDesktopServices.h"
 #include "platform/IDisplay.h"
 #include "platform/IMessageBox.h"

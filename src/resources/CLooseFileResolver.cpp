@@ -1,6 +1,6 @@
 #include "resources/CLooseFileResolver.h"
 
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "resources/FileHelpers.h"
 
 #include <chrono>

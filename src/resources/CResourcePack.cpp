@@ -1,6 +1,6 @@
 #include "resources/CResourcePack.h"
 
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "resources/FileHelpers.h"
 #include "resources/ResourceLog.h"
 #include "resources/XResourceError.h"

@@ -1,6 +1,6 @@
 #include "resources/CXmlReader.h"
 
-#include "app/IApplication.h"
+#include "core/ApplicationLookup.h"
 #include "resources/FileHelpers.h"
 #include "resources/ResourceLog.h"
 #include "resources/XXmlError.h"
@@ -38,7 +38,7 @@ bool StartsWithUtf16LeMark(const u8* data, u32 length)
 
 CXmlReader::CXmlReader(const TResourcePath& path, const std::string& rootName) : m_RootName(rootName)
 {
-    IResourcePack* pack = g_Application != nullptr ? g_Application->GetResourcePack() : nullptr;
+    IResourcePack* pack = CurrentResourcePack();
     if (pack != nullptr)
         pack->GetResourceData(path, m_Data, m_Length);
     // No bytes at all make an empty document.

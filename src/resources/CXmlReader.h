@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TPathTemplate.h"
-#include "app/Types.h"
+#include "core/TPathTemplate.h"
+#include "core/Types.h"
 #include "resources/IResourcePack.h"
 
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
 #include "resources/FileHelpers.h"
 
-#include "app/IApplication.h"
+#include "core/IApplication.h"
 #include "resources/CLooseFileResolver.h"
 #include "resources/ResourceLog.h"
 

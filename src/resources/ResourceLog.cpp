@@ -1,13 +1,11 @@
 #include "resources/ResourceLog.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
+#include "core/ApplicationLookup.h"
 
 namespace Zell::Internal
 {
 void LogResourceError(const std::string& line)
 {
-    if (g_Application != nullptr)
-        g_Application->Log().BeginError() << line;
+    LogErrorLine(line);
 }
 } // namespace Zell::Internal

@@ -1,6 +1,6 @@
 #include "resources/TextConversions.h"
 
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 
 #include <algorithm>
 #include <charconv>

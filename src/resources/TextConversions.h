@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TAngle.h"
-#include "app/TColor.h"
+#include "core/TAngle.h"
+#include "core/TColor.h"
 #include "resources/XmlValueTypes.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Types.h"
-#include "app/Vec2.h"
+#include "core/Types.h"
+#include "core/Vec2.h"
 
 #include <set>
 #include <string>

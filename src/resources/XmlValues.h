@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GuidT.h"
+#include "core/GuidT.h"
 #include "resources/TextConversions.h"
 
 #include <cstddef>

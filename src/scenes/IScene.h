@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/EApplicationSceneLayer.h"
-#include "app/Enums.h"
-#include "app/GuidT.h"
-#include "app/TInputEvent.h"
-#include "app/Types.h"
+#include "core/EApplicationSceneLayer.h"
+#include "core/Enums.h"
+#include "core/GuidT.h"
+#include "core/TInputEvent.h"
+#include "core/Types.h"
 
 #include <string>
 

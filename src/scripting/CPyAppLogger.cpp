@@ -1,8 +1,8 @@
 #include "scripting/CPyAppLogger.h"
 
-#include "app/CHtmlLog.h"
-#include "app/IApplication.h"
-#include "app/StringUtils.h"
+#include "core/CHtmlLog.h"
+#include "core/IApplication.h"
+#include "core/StringUtils.h"
 
 namespace Zell::Scripting
 {

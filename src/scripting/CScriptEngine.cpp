@@ -1,9 +1,8 @@
 #include "scripting/CScriptEngine.h"
 
-#include "app/CApplication.h"
-#include "app/CHtmlLog.h"
-#include "app/XProcessExit.h"
-#include "scripting/ScriptModules.h"
+#include "core/CHtmlLog.h"
+#include "core/IApplication.h"
+#include "core/XProcessExit.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/python.hpp>
@@ -25,7 +24,7 @@ CHtmlLog& Log()
 
 [[noreturn]] void ShowImportFailureAndExit()
 {
-    static_cast<CApplication*>(g_Application)->ShowSystemMessageBox("Module import failed. Read log.", "Fatal error");
+    g_Application->ShowSystemMessageBox("Module import failed. Read log.", "Fatal error");
     throw XProcessExit(1);
 }
 
@@ -73,11 +72,11 @@ void RedirectOutputStreams()
 }
 } // namespace
 
-void CScriptEngine::StartPython()
+void CScriptEngine::StartPython(const std::vector<TBuiltinModule>& modules)
 {
     Log() << "Starting Python";
-    RegisterModule("zell", &PyInit_zell, "ZELL");
-    RegisterModule("scenery", &PyInit_scenery, "scenery");
+    for (const TBuiltinModule& module : modules)
+        RegisterModule(module.name, module.initialiser, module.logName);
 
     const PyStatus status = InitialiseInterpreter();
     if (PyStatus_Exception(status))

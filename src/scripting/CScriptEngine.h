@@ -3,6 +3,7 @@
 #include "scripting/CScriptRef.h"
 
 #include <string>
+#include <vector>
 
 namespace Zell
 {
@@ -11,9 +12,18 @@ namespace Zell
 class CScriptEngine
 {
   public:
-    // Registers the modules "zell" and "scenery", starts the interpreter, sends its output
-    // streams to the application log and imports the start-up module.
-    static void StartPython();
+    // A module built into the program, registered before the interpreter starts.
+    struct TBuiltinModule
+    {
+        const char* name;
+        PyObject* (*initialiser)();
+        // The name a failed registration is logged with.
+        const char* logName;
+    };
+
+    // Registers the built-in modules, starts the interpreter, sends its output streams to the
+    // application log and imports the start-up module.
+    static void StartPython(const std::vector<TBuiltinModule>& modules);
     // Releases every script object the engine keeps, then finalises the interpreter.
     static void FinalizePython();
     // True from a successful start until finalisation begins; no call goes into Python otherwise.

@@ -18,8 +18,8 @@ class ApplicationDesktopTest : public ::testing::Test, protected ApplicationFixt
     void SetUp() override
     {
         app = std::make_unique<TestApplication>(platform);
-        app->factory = [](const std::string& name, EApplicationSceneLayer layer) -> IScene*
-        { return new FakeScene(name, layer); };
+        app->factory = [](const std::string& name, EApplicationSceneLayer layer) -> std::unique_ptr<IScene>
+        { return std::make_unique<FakeScene>(name, layer); };
     }
 
     // Files in the per-user folder left by a wallpaper write other than the wallpaper itself.

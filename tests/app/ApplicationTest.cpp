@@ -1,5 +1,5 @@
 #include "TestApplication.h"
-#include "app/XProcessExit.h"
+#include "core/XProcessExit.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +129,8 @@ TEST_F(ApplicationTest, GameplayIsActiveOnlyForPlayableMainScenes)
     for (const Case& c : cases)
     {
         TestApplication app(platform);
-        app.factory = [&](const std::string& name, EApplicationSceneLayer layer) -> IScene*
-        { return new FakeScene(name, layer, static_cast<SceneType>(c.mainType < 0 ? 0 : c.mainType)); };
+        app.factory = [&](const std::string& name, EApplicationSceneLayer layer) -> std::unique_ptr<IScene>
+        { return std::make_unique<FakeScene>(name, layer, static_cast<SceneType>(c.mainType < 0 ? 0 : c.mainType)); };
         if (c.popup)
             app.ApplyPendingScene("box", EApplicationSceneLayer::POPUPS);
         if (c.mainType >= 0)

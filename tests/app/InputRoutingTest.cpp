@@ -35,7 +35,8 @@ class InputRoutingTest : public ::testing::Test, protected ApplicationFixtureBas
     void SetUp() override
     {
         app = std::make_unique<TestApplication>(platform);
-        app->factory = [](const std::string& name, Layer layer) -> IScene* { return new FakeScene(name, layer); };
+        app->factory = [](const std::string& name, Layer layer) -> std::unique_ptr<IScene>
+        { return std::make_unique<FakeScene>(name, layer); };
     }
 
     FakeScene& Put(Layer layer, bool takesInput = false)

@@ -19,11 +19,12 @@ class LayerTimelineTest : public ::testing::Test, protected ApplicationFixtureBa
     void SetUp() override
     {
         app = std::make_unique<TestApplication>(platform);
-        app->factory = [this](const std::string& name, Layer layer) -> IScene*
+        app->factory = [this](const std::string& name, Layer layer) -> std::unique_ptr<IScene>
         {
             if (refused.count(name) != 0)
                 return nullptr;
-            auto* scene = new FakeScene(name, layer);
+            auto owned = std::make_unique<FakeScene>(name, layer);
+            FakeScene* scene = owned.get();
             // As a main scene does once it has loaded its files, before its setup script runs.
             if (layer == Layer::SCENE && app->GetFadeLevel() > 0.1f)
                 app->GetCrossfade().SetState(std::make_unique<Internal::CCrossfadeState_FADEIN>());
@@ -33,7 +34,7 @@ class LayerTimelineTest : public ::testing::Test, protected ApplicationFixtureBa
                     onLoad(*scene);
             };
             scene->onUnload = [this, name] { unloaded.push_back(name); };
-            return scene;
+            return owned;
         };
         app->Init();
     }
@@ -305,7 +306,8 @@ TEST_F(LayerTimelineTest, NextSceneAskedForDuringLoadOpensTheHeadUpSceneForLocat
 TEST_F(SceneChangeLogTest, SceneChangeLineIsGreenOnWhiteInTheConsole)
 {
     TestApplication app(platform, "--console");
-    app.factory = [](const std::string& name, Layer layer) -> IScene* { return new FakeScene(name, layer); };
+    app.factory = [](const std::string& name, Layer layer) -> std::unique_ptr<IScene>
+    { return std::make_unique<FakeScene>(name, layer); };
     app.ApplyPendingScene("misc/2logo", Layer::SCENE);
     app.ApplyPendingScene("locations/hall", Layer::SCENE);
     app.Log() << "next";

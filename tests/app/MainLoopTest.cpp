@@ -16,13 +16,14 @@ class MainLoopTest : public ::testing::Test, protected ApplicationFixtureBase
     void SetUp() override
     {
         app = std::make_unique<TestApplication>(platform);
-        app->factory = [this](const std::string& name, EApplicationSceneLayer layer) -> IScene*
+        app->factory = [this](const std::string& name, EApplicationSceneLayer layer) -> std::unique_ptr<IScene>
         {
-            auto* scene = new FakeScene(name, layer);
+            auto owned = std::make_unique<FakeScene>(name, layer);
+            FakeScene* scene = owned.get();
             scenes[layer] = scene;
             if (onCreate)
                 onCreate(*scene);
-            return scene;
+            return owned;
         };
         app->Init();
     }

@@ -2,9 +2,9 @@
 // the decoded pixels.
 #include "FuzzEnvironment.h"
 #include "IrrlichtFixtures.h"
+#include "core/TIrrPtr.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/DdsFormat.h"
-#include "graphics/TIrrPtr.h"
 
 #include <cstddef>
 #include <cstdint>

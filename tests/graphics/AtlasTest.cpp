@@ -1,7 +1,7 @@
 #include "GraphicsFixture.h"
+#include "core/TIrrPtr.h"
 #include "graphics/CTextureAtlas.h"
 #include "graphics/CTextureAtlasSet.h"
-#include "graphics/TIrrPtr.h"
 
 using namespace Zell;
 using namespace ZellTest;

@@ -3,7 +3,7 @@
 #include "graphics/CSpriteStandalone.h"
 #include "graphics/SpriteCreation.h"
 #include "graphics/SpriteMaterial.h"
-#include "resources/CStorageSet.h"
+#include "storage/CStorageSet.h"
 
 using namespace Zell;
 using namespace ZellTest;

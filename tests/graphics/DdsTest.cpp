@@ -1,9 +1,9 @@
 #include "DdsTestData.h"
 #include "GraphicsFixture.h"
+#include "core/TIrrPtr.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/DdsFormat.h"
 #include "graphics/DxtDecoder.h"
-#include "graphics/TIrrPtr.h"
 
 #include <array>
 #include <gtest/gtest.h>

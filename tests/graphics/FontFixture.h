@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GraphicsFixture.h"
+#include "core/TIrrPtr.h"
 #include "graphics/CBitmapFont.h"
-#include "graphics/TIrrPtr.h"
 
 #include <memory>
 #include <string>

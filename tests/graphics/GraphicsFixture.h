@@ -2,7 +2,7 @@
 
 #include "MemoryPack.h"
 #include "TestApplication.h"
-#include "graphics/TIrrPtr.h"
+#include "core/TIrrPtr.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>

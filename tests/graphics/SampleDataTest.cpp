@@ -3,7 +3,7 @@
 #include "graphics/CCursorInfo.h"
 #include "graphics/CSpriteStandalone.h"
 #include "graphics/PictureLoading.h"
-#include "resources/CStorageSet.h"
+#include "storage/CStorageSet.h"
 
 using namespace Zell;
 using namespace ZellTest;

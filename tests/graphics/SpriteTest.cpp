@@ -1,9 +1,9 @@
 #include "GraphicsFixture.h"
+#include "core/TIrrPtr.h"
 #include "graphics/CAtlasSprite.h"
 #include "graphics/CSpriteStandalone.h"
 #include "graphics/CTextureAtlas.h"
 #include "graphics/SpriteMaterial.h"
-#include "graphics/TIrrPtr.h"
 
 #include <cstring>
 

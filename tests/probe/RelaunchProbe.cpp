@@ -6,7 +6,7 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "app/ProgramEntry.h"
-#include "app/StringUtils.h"
+#include "core/StringUtils.h"
 #include "platform/CX11Display.h"
 
 #include <cstdlib>
@@ -47,18 +47,18 @@ class CProbeApplication : public CApplication
     void StartScriptEngine() override {}
     void RegisterFonts() override {}
 
-    IScene* CreateScene(const std::string& name, EApplicationSceneLayer layer) override
+    std::unique_ptr<IScene> CreateScene(const std::string& name, EApplicationSceneLayer layer) override
     {
-        auto* scene = new ZellTest::FakeScene(name, layer);
+        auto scene = std::make_unique<ZellTest::FakeScene>(name, layer);
         if (layer != EApplicationSceneLayer::SCENE)
             return scene;
         // As a main scene does once it has loaded.
         if (GetFadeLevel() > 0.1f)
             GetCrossfade().SetState(std::make_unique<Internal::CCrossfadeState_FADEIN>());
-        scene->onUpdate = [this, scene](u32)
+        scene->onUpdate = [this, shown = scene.get()](u32)
         {
-            if (scene->time >= SCENE_SHOWN_MS && !m_Acted)
-                ActOn(*scene);
+            if (shown->time >= SCENE_SHOWN_MS && !m_Acted)
+                ActOn(*shown);
         };
         return scene;
     }

@@ -3,8 +3,8 @@
 #include "generated/MDependency.h"
 #include "generated/MEffectBase.h"
 #include "resources/CFileSystemResourcePack.h"
-#include "resources/CStorageSet.h"
-#include "resources/RecordLoaders.h"
+#include "storage/CStorageSet.h"
+#include "storage/RecordLoaders.h"
 
 using namespace Zell;
 using namespace ZellTest;

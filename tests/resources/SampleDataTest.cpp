@@ -1,6 +1,6 @@
 // The sample game's data loads into the storages without an error.
 #include "ResourceTestFixture.h"
-#include "resources/CStorageSet.h"
+#include "storage/CStorageSet.h"
 
 using namespace Zell;
 using namespace ZellTest;

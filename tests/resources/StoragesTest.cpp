@@ -1,6 +1,6 @@
-#include "app/GuidT.h"
-#include "resources/CGroupedStorage.h"
-#include "resources/CTreeStorage.h"
+#include "core/GuidT.h"
+#include "storage/CGroupedStorage.h"
+#include "storage/CTreeStorage.h"
 
 #include <gtest/gtest.h>
 #include <memory>

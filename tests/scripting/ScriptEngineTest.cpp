@@ -1,5 +1,5 @@
 #include "ScriptTestBase.h"
-#include "app/XProcessExit.h"
+#include "core/XProcessExit.h"
 #include "scripting/CScriptRef.h"
 
 #include <clocale>

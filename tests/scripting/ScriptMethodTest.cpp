@@ -1,5 +1,5 @@
 #include "ScriptTestBase.h"
-#include "app/Vec2.h"
+#include "core/Vec2.h"
 #include "scripting/CScriptHandler.h"
 #include "scripting/CScriptMethod.h"
 

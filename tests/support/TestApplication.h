@@ -21,10 +21,10 @@ class TestApplication : public Zell::CApplication
     {
     }
 
-    using Factory = std::function<Zell::IScene*(const std::string&, Zell::EApplicationSceneLayer)>;
+    using Factory = std::function<std::unique_ptr<Zell::IScene>(const std::string&, Zell::EApplicationSceneLayer)>;
     Factory factory;
 
-    Zell::IScene* CreateScene(const std::string& name, Zell::EApplicationSceneLayer layer) override
+    std::unique_ptr<Zell::IScene> CreateScene(const std::string& name, Zell::EApplicationSceneLayer layer) override
     {
         return factory ? factory(name, layer) : nullptr;
     }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/EApplicationSceneLayer.h"
+#include "core/GuidT.h"
+#include "core/TInputEvent.h"
+#include "core/TSize2u.h"
+#include "core/Types.h"
+#include "core/Vec2.h"
+
+#include <memory>
+#include <string>
+
+namespace irr
+{
+class IrrlichtDevice;
+namespace gui
+{
+class IGUIEnvironment;
+}
+namespace video
+{
+class IVideoDriver;
+}
+} // namespace irr
+
+namespace Zell
+{
+class CFontManager;
+class CHtmlLog;
+class CStorageSet;
+class IResourcePack;
+class IScene;
+
+// The one application object as the other subsystems see it.
+class IApplication
+{
+  public:
+    virtual ~IApplication() = default;
+
+    // The global data tables.
+    virtual CStorageSet& GetStorages() = 0;
+    virtual void Run() = 0;
+    virtual void ProcessFrame() = 0;
+    // Ends the application log's line and starts a new one with "[APP] ".
+    virtual CHtmlLog& Log() = 0;
+    // Ends the quest log's line and starts a new one.
+    virtual CHtmlLog& QuestLog() = 0;
+    // The per-user folder; callers join file names to it with "/".
+    virtual std::string GetUserDataPath() = 0;
+    virtual irr::gui::IGUIEnvironment* GetGUIEnvironment() = 0;
+    virtual void Update(u32 elapsedMs) = 0;
+    // The game clock in milliseconds.
+    virtual u32 GetGameTime() const = 0;
+    virtual IScene* GetLayerScene(EApplicationSceneLayer layer) const = 0;
+    virtual IScene* FindSceneByGuid(const TSceneGuid& guid) const = 0;
+    // Marks the layer for removal at the end of the frame.
+    virtual void DestroyScene(EApplicationSceneLayer layer) = 0;
+    virtual void ChangeScene(EApplicationSceneLayer layer, const std::string& name) = 0;
+    // Changes to the scene that the scene-info cache names for the identifier; an unknown one is logged.
+    virtual void ChangeSceneByGuid(EApplicationSceneLayer layer, const TSceneGuid& guid) = 0;
+    virtual void SetBaseDirectory(const std::string& path) = 0;
+    virtual const std::string& GetBaseDirectory() const = 0;
+    // The scene factory; null when the layer takes no scene of that name.
+    virtual std::unique_ptr<IScene> CreateScene(const std::string& name, EApplicationSceneLayer layer) = 0;
+    // Every read of game data goes through this pack; null until SetBaseDirectory made it.
+    virtual IResourcePack* GetResourcePack() = 0;
+    virtual irr::video::IVideoDriver* GetVideoDriver() = 0;
+    virtual irr::IrrlichtDevice* GetDevice() = 0;
+    virtual void OnInput(const TInputEvent& event) = 0;
+    // The last mouse position in design coordinates.
+    virtual Vec2f GetMousePosition() const = 0;
+    virtual bool GetSurveyMode() const = 0;
+    virtual bool IsGameplayActive() const = 0;
+    virtual TSize2u GetDesignSize() const = 0;
+    virtual Vec2f GetDesignSizeF() const = 0;
+    virtual TSize2u GetScreenSize() const = 0;
+    virtual bool IsDragDropActive() const = 0;
+    // The bitmap fonts of the process by id.
+    virtual CFontManager& GetFonts() = 0;
+    // True when the design size is scaled to the screen, so pictures are filtered.
+    virtual bool IsScaled() const = 0;
+    // True from the moment the program began to end.
+    virtual bool IsQuitting() const = 0;
+    // The platform's message box, also written to the application log.
+    virtual void ShowSystemMessageBox(const std::string& text, const std::string& caption) = 0;
+};
+
+// The application under construction or running; valid from its constructor to the end of its destructor.
+extern IApplication* g_Application;
+} // namespace Zell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/GuidT.h"
+#include "storage/CFlatStorage.h"
+
+#include <memory>
+#include <string>
+
+namespace Zell
+{
+// What a scene identifier stands for, known without opening the scene.
+struct TSceneInfoCacheItem
+{
+    // The location folder's and the scene folder's names: "INTRO/HALL", as scene changes take it.
+    std::string name;
+    // The scene record's "scenetype" number.
+    s32 sceneType = 0;
+};
+
+// Every scene of the data by identifier, read once from the scenes' "scene.xml" files.
+class CSceneInfoCache : public CFlatStorage<TSceneGuid, std::shared_ptr<TSceneInfoCacheItem>>
+{
+  public:
+    // Reads every scene folder; the path is not used. A later scene with the same identifier wins.
+    bool Load(const TResourcePath& path) override;
+};
+} // namespace Zell

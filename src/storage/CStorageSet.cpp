@@ -1,0 +1,34 @@
+#include "storage/CStorageSet.h"
+
+#include "storage/DataFolders.h"
+
+namespace Zell
+{
+CStorageSet::CStorageSet() = default;
+
+CStorageSet::~CStorageSet() = default;
+
+void CStorageSet::Load()
+{
+    m_SceneInfos.Load(TResourcePath());
+    LoadStringTables(m_Strings);
+    m_Textures.Load(TResourcePath());
+    // The shared animators of "locations/" (LoadAnimatorInfos with the animator factory) come here, with
+    // the animators.
+    if (m_CursorLoader)
+        m_CursorLoader(*this);
+    const std::set<std::string> locations = Internal::ListLocationFolders();
+    m_ItemTextures.Load(TResourcePath());
+    for (const std::string& location : locations)
+        m_ItemTree.Load(TResourcePath(location + "/items.xml"));
+    // The quests of the quest folders come here, with the quests.
+}
+
+Storyline& CStorageSet::GetStoryline(const std::string& locationName)
+{
+    std::unique_ptr<Storyline>& storyline = m_Storylines[locationName];
+    if (!storyline)
+        storyline = std::make_unique<Storyline>(locationName);
+    return *storyline;
+}
+} // namespace Zell
