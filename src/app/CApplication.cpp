@@ -4,8 +4,8 @@
 #include "core/StringUtils.h"
 #include "graphics/CCursorInfo.h"
 #include "platform/UserFolders.h"
-#include "scenes/IScene.h"
 #include "scripting/CScriptEngine.h"
+#include "widgets/IScene.h"
 
 #include <irrlicht.h>
 

@@ -80,6 +80,20 @@ class CApplication : public IApplication
     bool IsScaled() const override { return m_Scaled; }
     bool IsQuitting() const override { return m_Quit; }
     void ShowSystemMessageBox(const std::string& text, const std::string& caption) override;
+    std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) override;
+    void SetHoverWidget(const TWidgetReference& widget) override { m_HoverCurrent = widget; }
+    void SetCurrentCursorName(const std::string& name) override { m_CurrentCursor = name; }
+    void QueueDrawAfterUi(const TWidgetReference& widget) override { m_DrawAfterUi.push_back(widget); }
+    bool IsFullscreen() const override { return m_Config.fullscreen; }
+    void SetLastClickPosition(const Vec2f& position) override { m_LastClickPosition = position; }
+    const Vec2f& GetLastClickPosition() const { return m_LastClickPosition; }
+    void SetLastClickedWidget(const TWidgetReference& widget) override { m_LastClicked = widget; }
+    void SetTooltipOwner(const TWidgetReference& widget) override { m_TooltipOwner = widget; }
+    f32 GetFadeLevel() const override { return m_FadeLevel; }
+    void StartFadeIn() override;
+    void SetInputLockEnd(u32 gameTime) override { m_InputLockEnd = gameTime; }
+    bool IsExternalDragActive() const override { return m_ExternalDrag; }
+    void SetExternalDragActive(bool active) override { m_ExternalDrag = active; }
 
     // Start-up.
     void Init();
@@ -108,7 +122,6 @@ class CApplication : public IApplication
     const std::string& GetPendingSceneName(EApplicationSceneLayer layer) const;
     bool IsMarkedForRemoval(EApplicationSceneLayer layer) const;
     Internal::CStateMachine<CApplication>& GetCrossfade() { return m_Crossfade; }
-    f32 GetFadeLevel() const { return m_FadeLevel; }
     void SetFadeLevel(f32 level) { m_FadeLevel = level; }
 
     CScheduler& GetScheduler() { return m_Scheduler; }
@@ -126,9 +139,7 @@ class CApplication : public IApplication
     bool IsWindowFocused() const { return m_Focused; }
     bool IsWindowMinimised() const { return m_Minimised; }
     u32 GetInputLockEnd() const { return m_InputLockEnd; }
-    void SetInputLockEnd(u32 gameTime) { m_InputLockEnd = gameTime; }
     const std::string& GetCurrentCursorName() const { return m_CurrentCursor; }
-    void SetCurrentCursorName(const std::string& name) { m_CurrentCursor = name; }
     const std::string& GetWindowTitle() const { return m_WindowTitle; }
     const std::string& GetGameId() const { return m_GameId; }
     const std::string& GetCompanyName() const { return m_CompanyName; }
@@ -226,6 +237,7 @@ class CApplication : public IApplication
     CHtmlLog m_QuestLog;
     Internal::CInputReceiver m_InputReceiver;
     Vec2f m_MousePosition;
+    Vec2f m_LastClickPosition;
     std::unique_ptr<IResourcePack> m_ResourcePack;
     std::array<bool, SCENE_LAYER_COUNT> m_RemovalMarks{};
     std::array<std::shared_ptr<IScene>, SCENE_LAYER_COUNT> m_Layers;

@@ -1,7 +1,7 @@
 // The main loop: Run, Update and the frame.
 #include "app/CApplication.h"
 #include "graphics/CCursorInfo.h"
-#include "scenes/IScene.h"
+#include "widgets/IScene.h"
 
 #include <irrlicht.h>
 

@@ -1,6 +1,6 @@
 // Input routing: design coordinates and the offer of each event to the layers from the top down.
 #include "app/CApplication.h"
-#include "scenes/IScene.h"
+#include "widgets/IScene.h"
 
 #include <algorithm>
 

@@ -2,7 +2,8 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "core/StringUtils.h"
-#include "scenes/IScene.h"
+#include "widgets/IScene.h"
+#include "widgets/IWidget.h"
 
 namespace Zell
 {
@@ -124,6 +125,20 @@ std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EAppl
     // classes; until they exist no layer gets a scene.
     static_cast<void>(SceneClassFor(name, layer));
     return nullptr;
+}
+
+std::unique_ptr<IWidget> CApplication::CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass)
+{
+    // The widget classes are chosen here by the subclass text, with the widgets.
+    static_cast<void>(scene);
+    static_cast<void>(parent);
+    static_cast<void>(subclass);
+    return nullptr;
+}
+
+void CApplication::StartFadeIn()
+{
+    m_Crossfade.SetState(std::make_unique<Internal::CCrossfadeState_FADEIN>());
 }
 
 void CApplication::ResetHoverState()

@@ -1,7 +1,7 @@
 // Switching between full screen and window by relaunching the program.
 #include "app/CApplication.h"
 #include "platform/CRestartHandOver.h"
-#include "scenes/IScene.h"
+#include "widgets/IScene.h"
 
 #include <irrlicht.h>
 

@@ -4,6 +4,7 @@
 #include "core/GuidT.h"
 #include "core/TInputEvent.h"
 #include "core/TSize2u.h"
+#include "core/TWidgetReference.h"
 #include "core/Types.h"
 #include "core/Vec2.h"
 
@@ -30,6 +31,7 @@ class CHtmlLog;
 class CStorageSet;
 class IResourcePack;
 class IScene;
+class IWidget;
 
 // The one application object as the other subsystems see it.
 class IApplication
@@ -83,6 +85,31 @@ class IApplication
     virtual bool IsQuitting() const = 0;
     // The platform's message box, also written to the application log.
     virtual void ShowSystemMessageBox(const std::string& text, const std::string& caption) = 0;
+
+    // The widget factory: a widget of the class that the subclass text names, made for the scene and
+    // owned by the caller; with a parent it has added itself to it.
+    virtual std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) = 0;
+    // Widget records of the frame, rebuilt by the layers' drawing.
+    virtual void SetHoverWidget(const TWidgetReference& widget) = 0;
+    virtual void SetCurrentCursorName(const std::string& name) = 0;
+    // The widget is drawn with time 0 right after the head-up layer of this frame.
+    virtual void QueueDrawAfterUi(const TWidgetReference& widget) = 0;
+    // The configuration's full-screen setting.
+    virtual bool IsFullscreen() const = 0;
+    // What scenes record of a click.
+    virtual void SetLastClickPosition(const Vec2f& position) = 0;
+    virtual void SetLastClickedWidget(const TWidgetReference& widget) = 0;
+    // The widget whose leaving by the mouse hides the head-up tooltip.
+    virtual void SetTooltipOwner(const TWidgetReference& widget) = 0;
+    // The black overlay of the crossfade, 0 (none) to 1 (black).
+    virtual f32 GetFadeLevel() const = 0;
+    // Starts the fade-in that shows a main scene once it has loaded.
+    virtual void StartFadeIn() = 0;
+    // Input is dropped until the game clock reaches the time.
+    virtual void SetInputLockEnd(u32 gameTime) = 0;
+    // A drag that the scripts run themselves.
+    virtual bool IsExternalDragActive() const = 0;
+    virtual void SetExternalDragActive(bool active) = 0;
 };
 
 // The application under construction or running; valid from its constructor to the end of its destructor.

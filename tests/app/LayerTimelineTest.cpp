@@ -330,7 +330,7 @@ TEST_F(LayerTimelineTest, FindsScenesByTheirIdentifierFromTheBottomLayer)
     app->ApplyPendingScene("b", Layer::POCKET);
     const TSceneGuid id(1, 2, 3, 4);
     for (const Layer layer : {Layer::POPUPS, Layer::POCKET})
-        static_cast<FakeScene*>(app->GetLayerScene(layer))->guid = id;
+        static_cast<FakeScene*>(app->GetLayerScene(layer))->uid = id;
     EXPECT_EQ(app->FindSceneByGuid(id), app->GetLayerScene(Layer::POCKET));
     EXPECT_EQ(app->FindSceneByGuid(TSceneGuid(9, 9, 9, 9)), nullptr);
     EXPECT_EQ(app->GetLayerScene(Layer::NONE), nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/IScene.h"
+#include "widgets/IScene.h"
 
 #include <functional>
 #include <string>
@@ -14,14 +14,13 @@ class FakeScene : public Zell::IScene
   public:
     FakeScene(std::string sceneName, Zell::EApplicationSceneLayer sceneLayer,
               Zell::SceneType sceneType = Zell::SceneType::GAME)
-        : name(std::move(sceneName)), layer(sceneLayer), type(sceneType)
+        : name(std::move(sceneName)), layer(sceneLayer)
     {
+        scenetype = static_cast<int>(sceneType);
     }
 
     Zell::EApplicationSceneLayer GetLayer() const override { return layer; }
     std::string GetName() const override { return name; }
-    Zell::TSceneGuid GetSceneGuid() const override { return guid; }
-    Zell::SceneType GetSceneType() const override { return type; }
     void Draw() override
     {
         ++draws;
@@ -57,8 +56,6 @@ class FakeScene : public Zell::IScene
 
     std::string name;
     Zell::EApplicationSceneLayer layer;
-    Zell::SceneType type;
-    Zell::TSceneGuid guid;
     bool updateResult = true;
     bool takesInput = false;
     Zell::u32 time = 0;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/GuidT.h"
+#include "resources/TPooledMap.h"
+
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Zell
+{
+class IWidget;
+}
+
+namespace Zell::Internal
+{
+// The widgets of one scene: the top-level widgets in drawing order, a map of every registered
+// widget by identifier, and the ownership of every widget made for the scene. A removed widget
+// leaves the list and the map at once but is freed only at the next safe point (ReleaseRemoved,
+// run by the scene after its update, draw and input dispatch), so no caller is left holding a
+// freed widget; registering it again before then keeps it.
+class CWidgetTree
+{
+  public:
+    using WidgetList = std::list<IWidget*>;
+
+    CWidgetTree() = default;
+    CWidgetTree(const CWidgetTree&) = delete;
+    CWidgetTree& operator=(const CWidgetTree&) = delete;
+    virtual ~CWidgetTree();
+
+    // Takes over a widget made for the scene; it is neither listed nor registered yet.
+    IWidget* Adopt(std::unique_ptr<IWidget> widget);
+    // Appends an adopted widget to the top-level list and registers it under its identifier.
+    void AddTopLevel(IWidget* widget);
+    // The map entry for the widget's identifier; a later registration of the same identifier wins.
+    void Register(IWidget* widget);
+    // Removes the widget's map entry and marks it, with its registered descendants, for release.
+    void Unregister(IWidget* widget);
+    // A child goes through its parent's RemoveChild; a top-level widget leaves the list and the map.
+    virtual void RemoveWidget(IWidget* widget);
+    IWidget* FindWidget(const TWidgetGuid& guid) const;
+    // Appends the widget when its "id" is the name, then does the same for each child, depth first.
+    static void CollectByName(IWidget* widget, const std::string& name, std::vector<IWidget*>& result);
+    // Frees the widgets removed since the last safe point that were not registered again.
+    void ReleaseRemoved();
+    // True while the widget is marked for release.
+    bool IsRemoved(const IWidget* widget) const;
+
+    WidgetList& GetTopLevel() { return m_TopLevel; }
+    const WidgetList& GetTopLevel() const { return m_TopLevel; }
+    const TPooledMap<TWidgetGuid, IWidget*>& GetMap() const { return m_Map; }
+
+  private:
+    WidgetList m_TopLevel;
+    TPooledMap<TWidgetGuid, IWidget*> m_Map;
+    std::unordered_map<const IWidget*, std::unique_ptr<IWidget>> m_Owned;
+    std::vector<const IWidget*> m_Removed;
+};
+} // namespace Zell::Internal
