@@ -163,14 +163,25 @@ TEST_F(MainLoopTest, KeepAwakeRunsEvery9900MsAfterTheFirstUpdate)
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2}));
 }
 
-TEST(Transforms2D, ProjectionMapsDesignSpaceToTheViewport)
+TEST(Transforms2D, DesignCornersLandOnTheViewportCorners)
 {
-    const irr::core::matrix4 projection = CApplication::Make2DProjection({1024, 768});
-    EXPECT_FLOAT_EQ(projection[0], 2.0f / 1023.0f);
-    EXPECT_FLOAT_EQ(projection[5], -2.0f / 769.0f);
-    EXPECT_FLOAT_EQ(projection[10], 1.0f / (1000.0f - 0.1f));
-    EXPECT_FLOAT_EQ(projection[14], 0.1f / (0.1f - 1000.0f));
-    const irr::core::matrix4 view = CApplication::Make2DView({1024, 768});
-    EXPECT_FLOAT_EQ(view.getTranslation().X, -512.0f);
-    EXPECT_FLOAT_EQ(view.getTranslation().Y, -384.0f);
+    const TSize2u design{1024, 768};
+    const irr::core::matrix4 viewProjection = CApplication::Make2DProjection(design) * CApplication::Make2DView(design);
+    struct Case
+    {
+        f32 x, y;
+    };
+    for (const Case c : {Case{0, 0}, Case{1024, 0}, Case{0, 768}, Case{1024, 768}, Case{512, 384}})
+    {
+        f32 point[4] = {c.x, c.y, 500.0f, 1.0f};
+        viewProjection.multiplyWith1x4Matrix(point);
+        // Normalised device coordinates to viewport pixels, y downwards.
+        const f32 px = (point[0] / point[3] + 1.0f) / 2.0f * 1024.0f;
+        const f32 py = (1.0f - point[1] / point[3]) / 2.0f * 768.0f;
+        EXPECT_NEAR(px, c.x, 1.0f) << c.x << "," << c.y;
+        EXPECT_NEAR(py, c.y, 1.0f) << c.x << "," << c.y;
+        // In front of the camera, inside the depth range.
+        EXPECT_GT(point[2] / point[3], 0.0f);
+        EXPECT_LT(point[2] / point[3], 1.0f);
+    }
 }

@@ -2,6 +2,7 @@
 #include "TempDir.h"
 #include "core/CHtmlLog.h"
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -82,12 +83,21 @@ TEST_F(HtmlLogTest, HeaderOnlyUntilTheFirstLine)
 
 TEST_F(HtmlLogTest, WritingWithoutAFileIsSilent)
 {
-    CHtmlLog log;
-    log.Open(dir.File("missing/folder/log.html"));
-    log.NewLine();
-    log << "nothing" << 1;
-    log.BeginError() << "still nothing";
-    SUCCEED();
+    const std::string missing = dir.File("missing/folder/log.html");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        CHtmlLog log;
+        log.Open(missing);
+        log.NewLine();
+        log << "nothing" << 1;
+        log.BeginError() << "still nothing";
+        EXPECT_EQ(log.GetErrorCount(), 1);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(boost::filesystem::exists(missing));
+    EXPECT_FALSE(boost::filesystem::exists(dir.File("missing")));
 }
 
 TEST_F(HtmlLogTest, ConsoleEchoesOnlyTheFirstErrorPieceInRed)

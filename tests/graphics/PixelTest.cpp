@@ -1,5 +1,6 @@
 // Pictures, sprites and text drawn on the OpenGL driver under Xvfb and read back from the back buffer.
 #include "DdsTestData.h"
+#include "DisplayRequirement.h"
 #include "GraphicsFixture.h"
 #include "XvfbServer.h"
 #include "graphics/CBitmapFont.h"
@@ -23,8 +24,7 @@ class PixelTest : public ::testing::Test, protected ApplicationFixtureBase
   protected:
     void SetUp() override
     {
-        if (!xvfb.IsRunning())
-            GTEST_SKIP() << "no Xvfb";
+        ZELL_SKIP_WITHOUT_XVFB(xvfb);
         platform.driverType = irr::video::EDT_OPENGL;
         app = std::make_unique<TestApplication>(platform);
         // A 1024 x 768 window, one pixel per design unit.

@@ -1,4 +1,5 @@
 // The Linux desktop services, with stand-in desktop programs on PATH and a real X server.
+#include "DisplayRequirement.h"
 #include "IrrlichtFixtures.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
@@ -146,8 +147,7 @@ class DesktopServicesX11Test : public ::testing::Test
   protected:
     void SetUp() override
     {
-        if (!xvfb.IsRunning())
-            GTEST_SKIP() << "no Xvfb";
+        ZELL_SKIP_WITHOUT_XVFB(xvfb);
         device = CreateTestDevice(irr::video::EDT_OPENGL);
         ASSERT_NE(device, nullptr);
         const irr::video::SExposedVideoData& data = device->getVideoDriver()->getExposedVideoData();

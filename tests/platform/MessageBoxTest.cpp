@@ -1,5 +1,6 @@
 // The message box drawn in the game window: its layout, its closing, and a real modal run.
 #include "ChildProcess.h"
+#include "DisplayRequirement.h"
 #include "IrrlichtFixtures.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
@@ -153,8 +154,7 @@ TEST(GameWindowMessageBox, WithoutAWindowItOnlyWrites)
 TEST(GameWindowMessageBox, ModalInTheWindowUntilClosedByKeyOrButton)
 {
     XvfbServer xvfb;
-    if (!xvfb.IsRunning())
-        GTEST_SKIP() << "no Xvfb";
+    ZELL_SKIP_WITHOUT_XVFB(xvfb);
     // Nothing closes it: it is still open when its process is ended.
     EXPECT_EQ(RunInChild(
                   []

@@ -63,7 +63,9 @@ TEST_F(ProgramTest, WithoutDisplayTheDeviceFailsWithExitCode1)
     ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path(), "DISPLAY=:31999"});
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(game.Wait(20000), 1);
-    EXPECT_NE(AppLog().find("[ERROR] "), std::string::npos);
+    EXPECT_NE(AppLog().find("<div class='e'>[ERROR] Fatal error: Zell::CApplication::XInitError</div>"),
+              std::string::npos)
+        << AppLog();
     // The settings are loaded before the device; a first start writes the defaults.
     EXPECT_NE(AppLog().find("[APP] CONFIG RESET TO DEFAULT - different savegame version supported"), std::string::npos);
     EXPECT_EQ(ReadFile(ConfigFile()),
