@@ -17,6 +17,7 @@
 #include <exception>
 #include <matrix4.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,8 @@ class CApplication : public IApplication
         bool scaled = false;
         u32 pillarBoxOffset = 0;
     };
-    static TDisplayMode ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop);
+    // A desktop of unknown size gets a window of the design size.
+    static TDisplayMode ComputeDisplayMode(bool fullscreen, bool widescreen, const std::optional<TSize2u>& desktop);
 
     // The view and projection that map design coordinates onto the viewport.
     static irr::core::matrix4 Make2DView(const TSize2u& designSize);
@@ -215,6 +217,8 @@ class CApplication : public IApplication
     void NotifyHoverChanges();
     void DrawFadeOverlay();
     void RunCrossfade();
+    // Creates the device in the mode that the settings and the desktop allow, retrying briefly;
+    // throws XInitError when there is none.
     void CreateDevice();
     void MinimiseWindow();
     void BindTimers();

@@ -4,6 +4,7 @@
 #include "app/XProcessExit.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/SpriteMaterial.h"
+#include "platform/BriefRetry.h"
 #include "platform/DriverModules.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
@@ -14,11 +15,12 @@
 
 namespace Zell
 {
-CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop)
+CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen,
+                                                            const std::optional<TSize2u>& desktop)
 {
     TDisplayMode mode;
-    mode.fullscreen = fullscreen;
-    if (!fullscreen && (desktop.width <= 1024 || desktop.height <= 768))
+    mode.fullscreen = fullscreen && desktop.has_value();
+    if (desktop && !fullscreen && (desktop->width <= 1024 || desktop->height <= 768))
     {
         // A window of the design size would not fit.
         mode.fullscreen = true;
@@ -26,8 +28,8 @@ CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, boo
     }
     if (mode.fullscreen)
     {
-        mode.screenSize = desktop;
-        mode.scaled = desktop.width != 1024 || desktop.height != 768;
+        mode.screenSize = *desktop;
+        mode.scaled = desktop->width != 1024 || desktop->height != 768;
     }
     else
     {
@@ -53,13 +55,8 @@ void CApplication::BindTimers()
         });
 }
 
-void CApplication::Init()
+void CApplication::CreateDevice()
 {
-    BindTimers();
-    m_DesignSize = {1024, 768};
-    if (m_Config.Load(GetUserDataPath() + "/" + m_GameId + ".ini") == CAppConfig::ELoadResult::DAMAGED)
-        m_ConfigLoadError = true;
-
     irr::SIrrlichtCreationParameters params;
     params.DeviceType = irr::EIDT_BEST;
     params.Bits = 32;
@@ -77,9 +74,11 @@ void CApplication::Init()
     params.LoggingLevel = irr::ELL_NONE;
     params.EventReceiver = &m_InputReceiver;
 
-    const TSize2u desktop = m_Platform.display ? m_Platform.display->GetDesktopSize() : TSize2u{};
+    const std::optional<TSize2u> desktop =
+        m_Platform.display ? m_Platform.display->GetDesktopSize() : std::optional<TSize2u>();
+    if (!desktop)
+        Log() << "Desktop size unknown: using a window of the design size";
     const TDisplayMode mode = ComputeDisplayMode(m_Config.fullscreen, m_Config.widescreen, desktop);
-    m_Config.fullscreen = mode.fullscreen;
     m_DesktopTooSmall = mode.desktopTooSmall;
     m_ScreenSize = mode.screenSize;
     m_Scaled = mode.scaled;
@@ -88,9 +87,26 @@ void CApplication::Init()
     params.WindowSize = irr::core::dimension2du(m_ScreenSize.width, m_ScreenSize.height);
     params.DriverType = m_Platform.driverType;
 
-    m_DeviceHolder.device = irr::createDeviceEx(params);
+    Platform::RetryBriefly(*m_Platform.clock,
+                           [this, &params]
+                           {
+                               m_DeviceHolder.device = irr::createDeviceEx(params);
+                               return m_DeviceHolder.device != nullptr;
+                           });
     if (m_DeviceHolder.device == nullptr)
         throw XInitError();
+    // Settled once the device exists: a start that fails leaves the player's setting as it was.
+    m_Config.fullscreen = mode.fullscreen;
+}
+
+void CApplication::Init()
+{
+    BindTimers();
+    m_DesignSize = {1024, 768};
+    if (m_Config.Load(GetUserDataPath() + "/" + m_GameId + ".ini") == CAppConfig::ELoadResult::DAMAGED)
+        m_ConfigLoadError = true;
+
+    CreateDevice();
     Log() << "Created D3D8 device";
     m_Device = m_DeviceHolder.device;
     Platform::KeepGraphicsDriverModulesLoaded();
