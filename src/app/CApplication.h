@@ -220,6 +220,8 @@ class CApplication : public IApplication
     // Creates the device in the mode that the settings and the desktop allow, retrying briefly;
     // throws XInitError when there is none.
     void CreateDevice();
+    // Tells the player, once, that the logs could not be opened in the per-user folder.
+    void ReportUnwritableLogs();
     void MinimiseWindow();
     void BindTimers();
 
@@ -275,5 +277,6 @@ class CApplication : public IApplication
     std::string m_CurrentCursor = "arrow";
     bool m_ConsoleMode = false;
     bool m_ConfigLoadError = false;
+    bool m_LogsUnwritable = false;
 };
 } // namespace Zell

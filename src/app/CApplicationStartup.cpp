@@ -94,9 +94,21 @@ void CApplication::CreateDevice()
                                return m_DeviceHolder.device != nullptr;
                            });
     if (m_DeviceHolder.device == nullptr)
+    {
+        // Without a window the report reaches standard error only.
+        ReportUnwritableLogs();
         throw XInitError();
+    }
     // Settled once the device exists: a start that fails leaves the player's setting as it was.
     m_Config.fullscreen = mode.fullscreen;
+}
+
+void CApplication::ReportUnwritableLogs()
+{
+    if (!m_LogsUnwritable)
+        return;
+    m_LogsUnwritable = false;
+    ShowSystemMessageBox("Cannot write the game's logs in " + GetUserDataPath(), "Write error");
 }
 
 void CApplication::Init()
@@ -125,6 +137,7 @@ void CApplication::Init()
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
     if (m_Platform.messageBox)
         m_Platform.messageBox->AttachDevice(m_Device);
+    ReportUnwritableLogs();
 
     SetupMainWindow();
     if (m_Config.customcursor)

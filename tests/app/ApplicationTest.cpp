@@ -1,6 +1,7 @@
 #include "TestApplication.h"
 #include "app/XProcessExit.h"
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 using namespace Zell;
@@ -110,6 +111,28 @@ TEST_F(ApplicationTest, InitWithADesktopOfUnknownSizeOpensAWindowOfTheDesignSize
     EXPECT_FALSE(app.IsScaled());
     EXPECT_FALSE(app.IsDesktopTooSmall());
     EXPECT_NE(AppLog().find("[APP] Desktop size unknown: using a window of the design size"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, LogsThatCannotBeOpenedAreReportedOnceTheWindowExists)
+{
+    for (const char* log : {"AppLog.html", "QuestLog.html"})
+    {
+        SCOPED_TRACE(log);
+        boost::filesystem::remove_all(UserFolder());
+        boost::filesystem::create_directories(UserFolder() + "/" + log);
+        FakePlatform fresh;
+        TestApplication app(fresh);
+        EXPECT_TRUE(fresh.messageBox->shown.empty());
+        app.Init();
+        ASSERT_EQ(fresh.messageBox->shown.size(), 1u);
+        EXPECT_EQ(fresh.messageBox->shown[0].first, "Cannot write the game's logs in " + UserFolder());
+        EXPECT_EQ(fresh.messageBox->shown[0].second, "Write error");
+        EXPECT_EQ(fresh.messageBox->shownWithDevice, std::vector<bool>{true});
+    }
+    boost::filesystem::remove_all(UserFolder());
+    TestApplication writable(platform);
+    writable.Init();
+    EXPECT_TRUE(platform.messageBox->shown.empty());
 }
 
 TEST_F(ApplicationTest, MissingDataFolderHalts)

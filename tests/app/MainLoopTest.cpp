@@ -1,5 +1,7 @@
 #include "TestApplication.h"
+#include "platform/CQuitSignals.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
@@ -172,4 +174,23 @@ TEST(Transforms2D, ProjectionMapsDesignSpaceToTheViewport)
     const irr::core::matrix4 view = CApplication::Make2DView({1024, 768});
     EXPECT_FLOAT_EQ(view.getTranslation().X, -512.0f);
     EXPECT_FLOAT_EQ(view.getTranslation().Y, -384.0f);
+}
+
+TEST_F(MainLoopTest, AQuitSignalEndsTheLoopAfterItsTurn)
+{
+    std::signal(SIGTERM, SIG_DFL);
+    const Platform::CQuitSignals quitSignals;
+    onCreate = [](FakeScene& scene)
+    {
+        scene.onUpdate = [&scene](u32)
+        {
+            if (scene.updates.size() == 3)
+                std::raise(SIGTERM);
+        };
+    };
+    app->StartGame("MISC/2LOGO");
+    // The scheduled quit only ends a loop that missed the signal.
+    RunUntilGameTime(10000);
+    EXPECT_EQ(scenes[EApplicationSceneLayer::SCENE]->updates.size(), 3u);
+    EXPECT_LT(app->GetGameTime(), 10000u);
 }

@@ -49,10 +49,15 @@ class FakeDisplay : public Zell::Platform::IDisplay
 class FakeMessageBox : public Zell::Platform::IMessageBox
 {
   public:
-    void Show(const std::string& text, const std::string& caption) override { shown.emplace_back(text, caption); }
+    void Show(const std::string& text, const std::string& caption) override
+    {
+        shown.emplace_back(text, caption);
+        shownWithDevice.push_back(device != nullptr);
+    }
     void AttachDevice(irr::IrrlichtDevice* attached) override { device = attached; }
 
     std::vector<std::pair<std::string, std::string>> shown;
+    std::vector<bool> shownWithDevice;
     irr::IrrlichtDevice* device = nullptr;
 };
 
