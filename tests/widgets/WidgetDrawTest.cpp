@@ -4,6 +4,7 @@
 #include "WidgetFixture.h"
 #include "graphics/CSpriteStandalone.h"
 #include "storage/CStorageSet.h"
+#include "widgets/CEnvelopeAnimator.h"
 
 using namespace Zell;
 using namespace ZellTest;
@@ -418,4 +419,30 @@ TEST_F(WidgetDrawTest, PicturesComeFromTheTextureStorage)
     EXPECT_EQ(widget.GetSprite(), nullptr) << "a text that does not parse drops the picture";
     widget.SetTexture(PICTURE.ToString());
     EXPECT_NE(widget.GetSprite(), nullptr);
+}
+
+TEST_F(WidgetDrawTest, EnvelopeMovingTheParentTurnsAnAutomaticFilterOn)
+{
+    WidgetTestScene scene;
+    RecordingWidget& parent = Add(scene, 1, "p");
+    RecordingWidget& child = Add(scene, 2, "c", &parent);
+    child.i_tex_filter = false;
+    const auto envelope = std::make_shared<CEnvelopeAnimator>();
+    envelope->animatorfield = 1;
+    envelope->duration = 100;
+    envelope->p_end = 50;
+    parent.AddAnimator(envelope);
+    EXPECT_EQ(parent.tex_filter, 0) << "auto became true";
+    EXPECT_EQ(child.tex_filter, 2);
+
+    scene.time = 50;
+    scene.Draw();
+    EXPECT_TRUE(child.Picture()->filter) << "the parent moves";
+    EXPECT_GT(parent.GetX(), 0.0f);
+    scene.time = 200;
+    scene.Draw();
+    EXPECT_EQ(parent.GetAnimatorCount(), 0u);
+    scene.Draw();
+    EXPECT_FALSE(child.Picture()->filter) << "once the parent stands still";
+    EXPECT_TRUE(parent.Picture()->filter) << "the parent's own filter stays on for good";
 }
