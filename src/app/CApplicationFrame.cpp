@@ -148,13 +148,11 @@ void CApplication::QueueDrawAfterUi(const TWidgetReference& widget)
 
 void CApplication::DrawQueuedAfterUi()
 {
-    // By index: a widget drawn here may queue another one.
+    // Each reference is resolved again: its widget may be gone since it was queued. By index, so that
+    // nothing a draw does can leave the walk with a stale iterator.
     for (std::size_t i = 0; i < m_DrawAfterUi.size(); ++i)
-    {
-        // Resolved again: the widget may be gone since it was queued.
         if (IWidget* widget = FindWidgetByRef(m_DrawAfterUi[i]))
             widget->Draw(0);
-    }
     m_DrawAfterUi.clear();
 }
 
