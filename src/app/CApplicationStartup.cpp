@@ -114,7 +114,7 @@ void CApplication::Init()
     SetupMainWindow();
     if (m_Config.customcursor)
         SetSystemCursor("");
-    // Starting the sound manager comes here, with sound.
+    m_SoundEngine.Init();
     InitSpriteMaterial();
     // The particle kit's step settings come here, with the particles.
 }
