@@ -9,6 +9,7 @@
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
 #include "scriptmodules/ScriptModules.h"
+#include "sound/SoundEventLoading.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -143,8 +144,9 @@ void CApplication::SetBaseDirectory(const std::string& path)
     }
 
     m_Storages.Load();
-    // Still to come here, in this order, each with its own subsystem: the sound definitions and music
-    // list, and the bad-drop phrases.
+    LoadMusic(m_SoundEngine.GetDefinitions());
+    LoadSoundEvents(m_SoundEngine.GetDefinitions());
+    // The bad-drop phrases come here, with item drag and drop.
     StartScriptEngine();
     // The saved game of the last player with its inventory widgets comes here, with the saved games.
     RegisterFonts();
