@@ -2,6 +2,7 @@
 
 #include "core/ApplicationLookup.h"
 #include "core/CScheduler.h"
+#include "platform/CSystemClock.h"
 #include "platform/soundkit/ISoundDeviceList.h"
 #include "platform/soundkit/SoundKit.h"
 
@@ -48,7 +49,8 @@ CSoundEngine::CSoundEngine(ISoundEngineHost& host, std::shared_ptr<Platform::ICl
 }
 
 CSoundEngine::CSoundEngine(ISoundEngineHost& host, std::shared_ptr<Platform::IClock> tickClock, TKitChoice kit)
-    : m_Host(host), m_TickClock(std::move(tickClock)), m_KitChoice(std::move(kit)), m_StopReceiver(*this)
+    : m_Host(host), m_TickClock(tickClock ? std::move(tickClock) : std::make_shared<Platform::CSystemClock>()),
+      m_KitChoice(std::move(kit)), m_StopReceiver(*this)
 {
 }
 

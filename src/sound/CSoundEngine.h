@@ -44,7 +44,7 @@ class CSoundEngine
         std::shared_ptr<Platform::IClock> clock;
     };
 
-    // On the system's default audio output.
+    // On the system's default audio output; without a tick clock the system's steady clock counts.
     CSoundEngine(ISoundEngineHost& host, std::shared_ptr<Platform::IClock> tickClock);
     CSoundEngine(ISoundEngineHost& host, std::shared_ptr<Platform::IClock> tickClock, TKitChoice kit);
     CSoundEngine(const CSoundEngine&) = delete;
