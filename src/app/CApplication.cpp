@@ -61,7 +61,7 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
 CApplication::~CApplication()
 {
     CScriptEngine::FinalizePython();
-    // Stopping all sounds and releasing the sound kit follow, with sound.
+    m_SoundEngine.ReleaseKit();
     m_Fonts.Clear();
     m_Quit = true;
     if (m_Platform.messageBox)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CAppConfig.h"
+#include "app/CApplicationSoundHost.h"
 #include "app/CInputReceiver.h"
 #include "core/CHtmlLog.h"
 #include "core/CScheduler.h"
@@ -12,6 +13,7 @@
 #include "graphics/CFontManager.h"
 #include "platform/TPlatformServices.h"
 #include "resources/IResourcePack.h"
+#include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
 
 #include <array>
@@ -96,6 +98,7 @@ class CApplication : public IApplication
     void SetInputLockEnd(u32 gameTime) override { m_InputLockEnd = gameTime; }
     bool IsExternalDragActive() const override { return m_ExternalDrag; }
     void SetExternalDragActive(bool active) override { m_ExternalDrag = active; }
+    CSoundEngine& GetSoundEngine() override { return m_SoundEngine; }
 
     // Start-up.
     void Init();
@@ -267,7 +270,8 @@ class CApplication : public IApplication
     TSize2u m_ScreenSize;
     bool m_Scaled = false;
     u32 m_PillarBoxOffset = 0;
-    // sound manager: comes with sound
+    Internal::CApplicationSoundHost m_SoundHost{*this};
+    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock};
     std::string m_WindowTitle;
     bool m_Quit = false;
     std::vector<TWidgetReference> m_DrawAfterUi;

@@ -59,7 +59,7 @@ void CApplication::Run()
 void CApplication::Update(u32 elapsedMs)
 {
     m_Scheduler.Update(elapsedMs);
-    // The sound manager's update comes here, with sound.
+    m_SoundEngine.Update();
     UpdateLayers(elapsedMs);
     m_QuestCheckTimer.Invoke(GetGameTime());
     m_KeepAwakeTimer.Invoke(GetGameTime());

@@ -10,6 +10,7 @@
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
 #include "scriptmodules/ScriptModules.h"
+#include "sound/SoundEventLoading.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -143,7 +144,7 @@ void CApplication::Init()
     SetupMainWindow();
     if (m_Config.customcursor)
         SetSystemCursor("");
-    // Starting the sound manager comes here, with sound.
+    m_SoundEngine.Init();
     InitSpriteMaterial();
     // The particle kit's step settings come here, with the particles.
 }
@@ -172,8 +173,9 @@ void CApplication::SetBaseDirectory(const std::string& path)
     }
 
     m_Storages.Load();
-    // Still to come here, in this order, each with its own subsystem: the sound definitions and music
-    // list, and the bad-drop phrases.
+    LoadMusic(m_SoundEngine.GetDefinitions());
+    LoadSoundEvents(m_SoundEngine.GetDefinitions());
+    // The bad-drop phrases come here, with item drag and drop.
     StartScriptEngine();
     // The saved game of the last player with its inventory widgets comes here, with the saved games.
     RegisterFonts();

@@ -28,6 +28,7 @@ namespace Zell
 {
 class CFontManager;
 class CHtmlLog;
+class CSoundEngine;
 class CStorageSet;
 class IResourcePack;
 class IScene;
@@ -110,6 +111,8 @@ class IApplication
     // A drag that the scripts run themselves.
     virtual bool IsExternalDragActive() const = 0;
     virtual void SetExternalDragActive(bool active) = 0;
+    // The sound manager: sound events, music and the sound ticks of long loading steps.
+    virtual CSoundEngine& GetSoundEngine() = 0;
 };
 
 // The application under construction or running; valid from its constructor to the end of its destructor.
