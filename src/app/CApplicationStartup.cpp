@@ -5,6 +5,7 @@
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/SpriteMaterial.h"
 #include "platform/DriverModules.h"
+#include "platform/particlekit/System.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
@@ -116,7 +117,8 @@ void CApplication::Init()
         SetSystemCursor("");
     // Starting the sound manager comes here, with sound.
     InitSpriteMaterial();
-    // The particle kit's step settings come here, with the particles.
+    SPK::System::setClampStep(true, 0.15f);
+    SPK::System::useAdaptiveStep(0.01f, 0.1f);
 }
 
 void CApplication::SetBaseDirectory(const std::string& path)
