@@ -36,13 +36,17 @@ CAppConfig::ELoadResult CAppConfig::Load(const std::string& path)
 
     // Only a regular file is parsed: a folder or a pipe in its place is a damaged file.
     pugi::xml_document document;
-    bool parseFailed = exists && !boost::filesystem::is_regular_file(path, error);
-    if (!parseFailed)
+    std::string damage;
+    if (exists && !boost::filesystem::is_regular_file(path, error))
+        damage = "not a regular file";
+    else
     {
         const pugi::xml_parse_result parsed = document.load_file(path.c_str());
         // An empty file holds no document element, which is no parse error.
-        parseFailed = !parsed && parsed.status != pugi::status_no_document_element;
+        if (!parsed && parsed.status != pugi::status_no_document_element)
+            damage = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
     }
+    const bool parseFailed = !damage.empty();
     Read(document.child("Config"));
 
     ELoadResult result = ELoadResult::KEPT;
@@ -55,6 +59,8 @@ CAppConfig::ELoadResult CAppConfig::Load(const std::string& path)
 
     if (result == ELoadResult::RESET && g_Application != nullptr)
         g_Application->Log() << "CONFIG RESET TO DEFAULT - different savegame version supported";
+    if (result == ELoadResult::DAMAGED && g_Application != nullptr)
+        g_Application->Log().BeginError() << "Config file damaged (" << damage << "), reset to defaults: " << path;
     ResetToDefaults();
     Generated::MGameConfig defaults;
     defaults.conf_version = CURRENT_VERSION;

@@ -42,6 +42,8 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
     const std::string userFolder = GetUserDataPath();
     m_AppLog.Open(userFolder + "/AppLog.html");
     m_QuestLog.Open(userFolder + "/QuestLog.html");
+    // Told by Init, once the game window can show it.
+    m_LogsUnwritable = !m_AppLog.IsOpen() || !m_QuestLog.IsOpen();
     // Shown once the log is open, so that the log has it too; there is no window yet.
     if (consoleFailed)
         ShowSystemMessageBox("Could not create log console", "Console init error");

@@ -18,6 +18,7 @@
 #include <exception>
 #include <matrix4.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,8 @@ class CApplication : public IApplication
         bool scaled = false;
         u32 pillarBoxOffset = 0;
     };
-    static TDisplayMode ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop);
+    // A desktop of unknown size gets a window of the design size.
+    static TDisplayMode ComputeDisplayMode(bool fullscreen, bool widescreen, const std::optional<TSize2u>& desktop);
 
     // The view and projection that map design coordinates onto the viewport.
     static irr::core::matrix4 Make2DView(const TSize2u& designSize);
@@ -218,7 +220,11 @@ class CApplication : public IApplication
     void NotifyHoverChanges();
     void DrawFadeOverlay();
     void RunCrossfade();
+    // Creates the device in the mode that the settings and the desktop allow, retrying briefly;
+    // throws XInitError when there is none.
     void CreateDevice();
+    // Tells the player, once, that the logs could not be opened in the per-user folder.
+    void ReportUnwritableLogs();
     void MinimiseWindow();
     void BindTimers();
 
@@ -276,5 +282,6 @@ class CApplication : public IApplication
     std::string m_CurrentCursor = "arrow";
     bool m_ConsoleMode = false;
     bool m_ConfigLoadError = false;
+    bool m_LogsUnwritable = false;
 };
 } // namespace Zell

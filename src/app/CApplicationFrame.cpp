@@ -1,6 +1,7 @@
 // The main loop: Run, Update and the frame.
 #include "app/CApplication.h"
 #include "graphics/CCursorInfo.h"
+#include "platform/CQuitSignals.h"
 #include "widgets/IScene.h"
 
 #include <irrlicht.h>
@@ -23,7 +24,8 @@ void CApplication::Run()
     if (m_Device != nullptr && m_Device->run())
     {
         u32 previous = 0;
-        while (!m_Quit)
+        // A quit signal ends the loop as a closed window does.
+        while (!m_Quit && !Platform::CQuitSignals::IsQuitRequested())
         {
             const Platform::TWindowState state = m_Platform.display->GetWindowState(*m_Device);
             if (m_Minimised && !state.minimised)

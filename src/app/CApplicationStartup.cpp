@@ -4,6 +4,7 @@
 #include "core/XProcessExit.h"
 #include "graphics/CImageLoaderNativeDDS.h"
 #include "graphics/SpriteMaterial.h"
+#include "platform/BriefRetry.h"
 #include "platform/DriverModules.h"
 #include "platform/particlekit/System.h"
 #include "resources/CSmartResourcePack.h"
@@ -16,11 +17,12 @@
 
 namespace Zell
 {
-CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen, const TSize2u& desktop)
+CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, bool widescreen,
+                                                            const std::optional<TSize2u>& desktop)
 {
     TDisplayMode mode;
-    mode.fullscreen = fullscreen;
-    if (!fullscreen && (desktop.width <= 1024 || desktop.height <= 768))
+    mode.fullscreen = fullscreen && desktop.has_value();
+    if (desktop && !fullscreen && (desktop->width <= 1024 || desktop->height <= 768))
     {
         // A window of the design size would not fit.
         mode.fullscreen = true;
@@ -28,8 +30,8 @@ CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, boo
     }
     if (mode.fullscreen)
     {
-        mode.screenSize = desktop;
-        mode.scaled = desktop.width != 1024 || desktop.height != 768;
+        mode.screenSize = *desktop;
+        mode.scaled = desktop->width != 1024 || desktop->height != 768;
     }
     else
     {
@@ -55,13 +57,8 @@ void CApplication::BindTimers()
         });
 }
 
-void CApplication::Init()
+void CApplication::CreateDevice()
 {
-    BindTimers();
-    m_DesignSize = {1024, 768};
-    if (m_Config.Load(GetUserDataPath() + "/" + m_GameId + ".ini") == CAppConfig::ELoadResult::DAMAGED)
-        m_ConfigLoadError = true;
-
     irr::SIrrlichtCreationParameters params;
     params.DeviceType = irr::EIDT_BEST;
     params.Bits = 32;
@@ -79,9 +76,11 @@ void CApplication::Init()
     params.LoggingLevel = irr::ELL_NONE;
     params.EventReceiver = &m_InputReceiver;
 
-    const TSize2u desktop = m_Platform.display ? m_Platform.display->GetDesktopSize() : TSize2u{};
+    const std::optional<TSize2u> desktop =
+        m_Platform.display ? m_Platform.display->GetDesktopSize() : std::optional<TSize2u>();
+    if (!desktop)
+        Log() << "Desktop size unknown: using a window of the design size";
     const TDisplayMode mode = ComputeDisplayMode(m_Config.fullscreen, m_Config.widescreen, desktop);
-    m_Config.fullscreen = mode.fullscreen;
     m_DesktopTooSmall = mode.desktopTooSmall;
     m_ScreenSize = mode.screenSize;
     m_Scaled = mode.scaled;
@@ -90,9 +89,38 @@ void CApplication::Init()
     params.WindowSize = irr::core::dimension2du(m_ScreenSize.width, m_ScreenSize.height);
     params.DriverType = m_Platform.driverType;
 
-    m_DeviceHolder = TIrrPtr<irr::IrrlichtDevice>(irr::createDeviceEx(params));
+    Platform::RetryBriefly(*m_Platform.clock,
+                           [this, &params]
+                           {
+                               m_DeviceHolder = TIrrPtr<irr::IrrlichtDevice>(irr::createDeviceEx(params));
+                               return static_cast<bool>(m_DeviceHolder);
+                           });
     if (!m_DeviceHolder)
+    {
+        // Without a window the report reaches standard error only.
+        ReportUnwritableLogs();
         throw XInitError();
+    }
+    // Settled once the device exists: a start that fails leaves the player's setting as it was.
+    m_Config.fullscreen = mode.fullscreen;
+}
+
+void CApplication::ReportUnwritableLogs()
+{
+    if (!m_LogsUnwritable)
+        return;
+    m_LogsUnwritable = false;
+    ShowSystemMessageBox("Cannot write the game's logs in " + GetUserDataPath(), "Write error");
+}
+
+void CApplication::Init()
+{
+    BindTimers();
+    m_DesignSize = {1024, 768};
+    if (m_Config.Load(GetUserDataPath() + "/" + m_GameId + ".ini") == CAppConfig::ELoadResult::DAMAGED)
+        m_ConfigLoadError = true;
+
+    CreateDevice();
     Log() << "Created D3D8 device";
     m_Device = m_DeviceHolder.Get();
     Platform::KeepGraphicsDriverModulesLoaded();
@@ -111,6 +139,7 @@ void CApplication::Init()
     m_Driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, false);
     if (m_Platform.messageBox)
         m_Platform.messageBox->AttachDevice(m_Device);
+    ReportUnwritableLogs();
 
     SetupMainWindow();
     if (m_Config.customcursor)

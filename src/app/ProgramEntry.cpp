@@ -3,6 +3,7 @@
 #include "app/CApplication.h"
 #include "core/StringUtils.h"
 #include "core/XProcessExit.h"
+#include "platform/CQuitSignals.h"
 #include "platform/CRestartHandOver.h"
 #include "platform/UserFolders.h"
 
@@ -58,6 +59,8 @@ int RunProgram(int argc, char** argv, const TProgramIdentity& identity, const Ap
             Platform::WaitForRestartMutex(
                 Platform::RestartLockPath(Platform::MakeUserDataFolder(identity.companyName, identity.gameId)));
         const std::string dataRoot = (boost::filesystem::initial_path() / "data").generic_string();
+        // Installed after the wait, which a quit signal still ends at once.
+        const Platform::CQuitSignals quitSignals;
         const std::unique_ptr<CApplication> app = makeApplication(JoinArguments(argc, argv, 1), identity);
         return RunApplication(*app, dataRoot, identity.firstScene);
     }

@@ -33,6 +33,7 @@ class CHtmlLog
 
     // Truncates the file at that path and writes the header.
     void Open(const std::string& path);
+    bool IsOpen() const { return m_File.is_open(); }
     void SetConsole(Platform::IConsole* console) { m_Console = console; }
     void SetNormalColour(u16 colour);
     void SetTimeStampSource(TimeStampSource source) { m_TimeStamp = std::move(source); }

@@ -2,6 +2,7 @@
 
 #include "core/StringUtils.h"
 #include "platform/CMessageBoxOverlay.h"
+#include "platform/CQuitSignals.h"
 
 #include <irrlicht.h>
 
@@ -67,8 +68,9 @@ void CGameWindowMessageBox::RunModal(const std::string& text, const std::string&
     CMessageBoxOverlay box(Utf8ToWide(caption), Utf8ToWide(text), screen, *font);
     CModalReceiver receiver(box);
     CReceiverSwap swap(*m_Device, receiver);
-    // A window closed by the window manager ends the box; the game then ends at its next turn.
-    while (box.IsOpen() && m_Device->run())
+    // A window closed by the window manager or a quit signal ends the box; the game then ends
+    // at its next turn.
+    while (box.IsOpen() && m_Device->run() && !CQuitSignals::IsQuitRequested())
     {
         driver->setViewPort(
             irr::core::recti(0, 0, static_cast<irr::s32>(screen.Width), static_cast<irr::s32>(screen.Height)));

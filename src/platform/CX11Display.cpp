@@ -1,31 +1,41 @@
 #include "platform/CX11Display.h"
 
+#include "platform/BriefRetry.h"
 #include "platform/CX11ErrorTrap.h"
 #include "platform/X11GameWindow.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <irrlicht.h>
-#include <memory>
+#include <utility>
 
 namespace Zell::Platform
 {
-namespace
-{
-struct TDisplayCloser
-{
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-} // namespace
+CX11Display::CX11Display(std::shared_ptr<IClock> clock) : m_Clock(std::move(clock)) {}
 
-TSize2u CX11Display::GetDesktopSize()
+void CX11Display::TConnectionCloser::operator()(Display* connection) const
 {
-    std::unique_ptr<Display, TDisplayCloser> display(XOpenDisplay(nullptr));
-    if (!display)
-        return {};
-    const int screen = DefaultScreen(display.get());
-    return {static_cast<u32>(DisplayWidth(display.get(), screen)),
-            static_cast<u32>(DisplayHeight(display.get(), screen))};
+    XCloseDisplay(connection);
+}
+
+std::optional<TSize2u> CX11Display::GetDesktopSize()
+{
+    if (!m_Connection)
+        RetryBriefly(*m_Clock,
+                     [this]
+                     {
+                         m_Connection.reset(XOpenDisplay(nullptr));
+                         return m_Connection != nullptr;
+                     });
+    Display* const connection = m_Connection.get();
+    if (connection == nullptr)
+        return std::nullopt;
+    const int screen = DefaultScreen(connection);
+    const int width = DisplayWidth(connection, screen);
+    const int height = DisplayHeight(connection, screen);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return TSize2u{static_cast<u32>(width), static_cast<u32>(height)};
 }
 
 TWindowState CX11Display::GetWindowState(irr::IrrlichtDevice& device)

@@ -3,6 +3,8 @@
 #include "core/TSize2u.h"
 #include "core/Types.h"
 
+#include <optional>
+
 namespace irr
 {
 class IrrlichtDevice;
@@ -22,8 +24,8 @@ class IDisplay
 {
   public:
     virtual ~IDisplay() = default;
-    // Size of the desktop; 0 x 0 when there is no display.
-    virtual TSize2u GetDesktopSize() = 0;
+    // Size of the desktop; none when it cannot be read.
+    virtual std::optional<TSize2u> GetDesktopSize() = 0;
     virtual TWindowState GetWindowState(irr::IrrlichtDevice& device) = 0;
     // Turns on vsync for the device's window where the display supports it.
     virtual void EnableVsync(irr::IrrlichtDevice& device) = 0;

@@ -13,7 +13,7 @@ TPlatformServices TPlatformServices::CreateDefault()
 {
     TPlatformServices services;
     services.clock = std::make_shared<CSystemClock>();
-    services.display = std::make_shared<CX11Display>();
+    services.display = std::make_shared<CX11Display>(services.clock);
     services.messageBox = std::make_shared<CGameWindowMessageBox>();
     services.console = std::make_shared<CTerminalConsole>();
     services.desktop = std::make_shared<CLinuxDesktopServices>();

@@ -3,9 +3,11 @@
 #include "core/CHtmlLog.h"
 #include "core/IApplication.h"
 #include "core/XProcessExit.h"
+#include "platform/CQuitSignals.h"
 
 #include <boost/filesystem.hpp>
 #include <boost/python.hpp>
+#include <csignal>
 
 namespace bp = boost::python;
 
@@ -63,6 +65,40 @@ void PutStartFolderOnPath()
     bp::import("sys").attr("path").attr("insert")(0, entry);
 }
 
+// Puts the process's own handler of a signal back after the interpreter has set one.
+class CKeptSignalHandler
+{
+  public:
+    explicit CKeptSignalHandler(int signal) : m_Signal(signal) { sigaction(m_Signal, nullptr, &m_Kept); }
+    CKeptSignalHandler(const CKeptSignalHandler&) = delete;
+    CKeptSignalHandler& operator=(const CKeptSignalHandler&) = delete;
+    ~CKeptSignalHandler() { sigaction(m_Signal, &m_Kept, nullptr); }
+
+  private:
+    int m_Signal;
+    struct sigaction m_Kept = {};
+};
+
+// Called from the quit signals' handler: the script that runs, or else the next one to run,
+// raises KeyboardInterrupt.
+void InterruptRunningScript()
+{
+    PyErr_SetInterruptEx(SIGINT);
+}
+
+// The interpreter keeps no handler of its own: its SIGINT entry only names the Python handler
+// that raises KeyboardInterrupt, which a quit request then sets off.
+void RouteQuitRequestsToScripts()
+{
+    const CKeptSignalHandler kept(SIGINT);
+    bp::object signal = bp::import("signal");
+    signal.attr("signal")(bp::object(signal.attr("SIGINT")), bp::object(signal.attr("default_int_handler")));
+    Platform::CQuitSignals::SetInterruptHook(&InterruptRunningScript);
+    // A request that came before the hook was set has not reached the scripts yet.
+    if (Platform::CQuitSignals::IsQuitRequested())
+        InterruptRunningScript();
+}
+
 void RedirectOutputStreams()
 {
     bp::object loggerClass = bp::import("zell").attr("PyAppLogger");
@@ -91,6 +127,7 @@ void CScriptEngine::StartPython(const std::vector<TBuiltinModule>& modules)
     {
         PutStartFolderOnPath();
         RedirectOutputStreams();
+        RouteQuitRequestsToScripts();
     }
     catch (const bp::error_already_set&)
     {
@@ -104,10 +141,16 @@ void CScriptEngine::FinalizePython()
 {
     if (!g_Running)
         return;
+    Platform::CQuitSignals::SetInterruptHook(nullptr);
+    // A quit request that came while no script ran would interrupt what finalising runs.
+    if (PyErr_CheckSignals() != 0)
+        PyErr_Clear();
     // Released while the interpreter can still run what releasing them sets off.
     g_StartupModule.Reset();
     Scripting::CScriptRef::ReleaseAll();
     g_Running = false;
+    // Finalising resets SIGINT to its default, which would let a second Ctrl-C cut the shutdown short.
+    const CKeptSignalHandler kept(SIGINT);
     Py_FinalizeEx();
 }
 
@@ -135,6 +178,9 @@ Scripting::CScriptRef CScriptEngine::Import(const std::string& name)
     {
         const boost::filesystem::path source = boost::filesystem::path(GetStartFolder()) / "scripts" / (name + ".py");
         ReportScriptError("ScriptEngine::Import " + source.string());
+        // Interrupted by a quit request: the quit goes on, without a message to close first.
+        if (Platform::CQuitSignals::IsQuitRequested())
+            return {};
         ShowImportFailureAndExit();
     }
 }

@@ -22,14 +22,16 @@ class CScriptEngine
     };
 
     // Registers the built-in modules, starts the interpreter, sends its output streams to the
-    // application log and imports the start-up module.
+    // application log, lets quit signals interrupt scripts with KeyboardInterrupt and imports the
+    // start-up module.
     static void StartPython(const std::vector<TBuiltinModule>& modules);
     // Releases every script object the engine keeps, then finalises the interpreter.
     static void FinalizePython();
     // True from a successful start until finalisation begins; no call goes into Python otherwise.
     static bool IsRunning();
 
-    // Imports "scripts." + name; a failure is reported and ends the run with exit code 1.
+    // Imports "scripts." + name; a failure is reported and ends the run with exit code 1, unless
+    // a quit was asked for: the quit then goes on and the result is None.
     static Scripting::CScriptRef Import(const std::string& name);
     // Evaluates one expression in the start-up module's namespace; None on empty text or error.
     static Scripting::CScriptRef CallScript(const std::string& text);

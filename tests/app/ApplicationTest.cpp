@@ -1,6 +1,7 @@
 #include "TestApplication.h"
 #include "core/XProcessExit.h"
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 using namespace Zell;
@@ -18,25 +19,28 @@ TEST(DisplayMode, FullScreenScalingAndPillarBox)
     struct Case
     {
         bool fullscreen, widescreen;
-        TSize2u desktop;
+        std::optional<TSize2u> desktop;
         bool expectFullscreen, expectTooSmall, expectScaled;
         TSize2u expectScreen;
         u32 expectOffset;
     };
     const Case cases[] = {
-        {true, true, {1920, 1080}, true, false, true, {1920, 1080}, 240},
-        {true, true, {1280, 1024}, true, false, true, {1280, 1024}, 0},
-        {true, false, {1920, 1080}, true, false, true, {1920, 1080}, 0},
-        {true, true, {1024, 768}, true, false, false, {1024, 768}, 0},
-        {false, true, {1920, 1080}, false, false, false, {1024, 768}, 0},
-        {false, true, {1024, 768}, true, true, false, {1024, 768}, 0},
-        {false, true, {1280, 768}, true, true, true, {1280, 768}, 128},
-        {false, false, {0, 0}, true, true, true, {0, 0}, 0},
+        {true, true, TSize2u{1920, 1080}, true, false, true, {1920, 1080}, 240},
+        {true, true, TSize2u{1280, 1024}, true, false, true, {1280, 1024}, 0},
+        {true, false, TSize2u{1920, 1080}, true, false, true, {1920, 1080}, 0},
+        {true, true, TSize2u{1024, 768}, true, false, false, {1024, 768}, 0},
+        {false, true, TSize2u{1920, 1080}, false, false, false, {1024, 768}, 0},
+        {false, true, TSize2u{1024, 768}, true, true, false, {1024, 768}, 0},
+        {false, true, TSize2u{1280, 768}, true, true, true, {1280, 768}, 128},
+        // A desktop whose size cannot be read gets a window, never a full screen of size 0.
+        {true, true, std::nullopt, false, false, false, {1024, 768}, 0},
+        {false, false, std::nullopt, false, false, false, {1024, 768}, 0},
     };
     for (const Case& c : cases)
     {
         const auto mode = CApplication::ComputeDisplayMode(c.fullscreen, c.widescreen, c.desktop);
-        SCOPED_TRACE(std::to_string(c.desktop.width) + "x" + std::to_string(c.desktop.height));
+        SCOPED_TRACE(c.desktop ? std::to_string(c.desktop->width) + "x" + std::to_string(c.desktop->height)
+                               : std::string("unknown"));
         EXPECT_EQ(mode.fullscreen, c.expectFullscreen);
         EXPECT_EQ(mode.desktopTooSmall, c.expectTooSmall);
         EXPECT_EQ(mode.scaled, c.expectScaled);
@@ -94,6 +98,41 @@ TEST_F(ApplicationTest, InitOnTheNullDriverSetsSizes)
     EXPECT_EQ(app.GetPillarBoxOffset(), 240u);
     EXPECT_EQ(app.GetDesignSize(), (TSize2u{1024, 768}));
     EXPECT_FALSE(app.IsDesktopTooSmall());
+}
+
+TEST_F(ApplicationTest, InitWithADesktopOfUnknownSizeOpensAWindowOfTheDesignSize)
+{
+    platform.display->desktop = std::nullopt;
+    TestApplication app(platform);
+    app.Init();
+    ASSERT_NE(app.GetDevice(), nullptr);
+    EXPECT_FALSE(app.GetConfig().fullscreen);
+    EXPECT_EQ(app.GetScreenSize(), (TSize2u{1024, 768}));
+    EXPECT_FALSE(app.IsScaled());
+    EXPECT_FALSE(app.IsDesktopTooSmall());
+    EXPECT_NE(AppLog().find("[APP] Desktop size unknown: using a window of the design size"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, LogsThatCannotBeOpenedAreReportedOnceTheWindowExists)
+{
+    for (const char* log : {"AppLog.html", "QuestLog.html"})
+    {
+        SCOPED_TRACE(log);
+        boost::filesystem::remove_all(UserFolder());
+        boost::filesystem::create_directories(UserFolder() + "/" + log);
+        FakePlatform fresh;
+        TestApplication app(fresh);
+        EXPECT_TRUE(fresh.messageBox->shown.empty());
+        app.Init();
+        ASSERT_EQ(fresh.messageBox->shown.size(), 1u);
+        EXPECT_EQ(fresh.messageBox->shown[0].first, "Cannot write the game's logs in " + UserFolder());
+        EXPECT_EQ(fresh.messageBox->shown[0].second, "Write error");
+        EXPECT_EQ(fresh.messageBox->shownWithDevice, std::vector<bool>{true});
+    }
+    boost::filesystem::remove_all(UserFolder());
+    TestApplication writable(platform);
+    writable.Init();
+    EXPECT_TRUE(platform.messageBox->shown.empty());
 }
 
 TEST_F(ApplicationTest, MissingDataFolderHalts)

@@ -61,7 +61,7 @@ TEST_F(ConfigTest, MissingOldOrEmptyFilesAreResetAndWrittenAtOnce)
     EXPECT_TRUE(LogHas(RESET_LINE));
 }
 
-TEST_F(ConfigTest, AFileThatDoesNotParseIsDamagedWithoutTheResetLine)
+TEST_F(ConfigTest, AFileThatDoesNotParseIsDamagedAndLoggedWithItsPathWithoutTheResetLine)
 {
     WriteFile(ConfigFile(), "<Config conf_version=\"8\" fullscreen=\"False\"");
     {
@@ -71,6 +71,10 @@ TEST_F(ConfigTest, AFileThatDoesNotParseIsDamagedWithoutTheResetLine)
         EXPECT_EQ(ReadFile(ConfigFile()), DEFAULT_FILE);
     }
     EXPECT_FALSE(LogHas("CONFIG RESET"));
+    EXPECT_TRUE(LogHas("[ERROR] Config file damaged (Error parsing start element tag at offset 42), reset to "
+                       "defaults: " +
+                       ConfigFile()))
+        << AppLog();
 }
 
 TEST_F(ConfigTest, ACurrentFileIsKeptAndWrittenBackByteExact)
@@ -120,6 +124,7 @@ TEST_F(ConfigTest, AFailedSaveLogsAnError)
     // A folder in the file's place is a damaged file that cannot be replaced.
     boost::filesystem::create_directory(ConfigFile());
     EXPECT_EQ(config.Load(ConfigFile()), CAppConfig::ELoadResult::DAMAGED);
+    EXPECT_TRUE(LogHas("[ERROR] Config file damaged (not a regular file), reset to defaults: " + ConfigFile()));
     EXPECT_FALSE(config.Save());
     EXPECT_TRUE(boost::filesystem::is_directory(ConfigFile()));
     EXPECT_EQ(std::distance(boost::filesystem::directory_iterator(UserFolder()), {}), 3); // the two logs

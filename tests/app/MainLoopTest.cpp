@@ -1,5 +1,7 @@
 #include "TestApplication.h"
+#include "platform/CQuitSignals.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
@@ -184,4 +186,23 @@ TEST(Transforms2D, DesignCornersLandOnTheViewportCorners)
         EXPECT_GT(point[2] / point[3], 0.0f);
         EXPECT_LT(point[2] / point[3], 1.0f);
     }
+}
+
+TEST_F(MainLoopTest, AQuitSignalEndsTheLoopAfterItsTurn)
+{
+    std::signal(SIGTERM, SIG_DFL);
+    const Platform::CQuitSignals quitSignals;
+    onCreate = [](FakeScene& scene)
+    {
+        scene.onUpdate = [&scene](u32)
+        {
+            if (scene.updates.size() == 3)
+                std::raise(SIGTERM);
+        };
+    };
+    app->StartGame("MISC/2LOGO");
+    // The scheduled quit only ends a loop that missed the signal.
+    RunUntilGameTime(10000);
+    EXPECT_EQ(scenes[EApplicationSceneLayer::SCENE]->updates.size(), 3u);
+    EXPECT_LT(app->GetGameTime(), 10000u);
 }

@@ -1,4 +1,6 @@
+#include "FakePlatform.h"
 #include "TempDir.h"
+#include "platform/BriefRetry.h"
 #include "platform/CSystemClock.h"
 #include "platform/CTerminalConsole.h"
 #include "platform/UserFolders.h"
@@ -53,4 +55,27 @@ TEST(SystemClock, SleepAdvancesTheTickCount)
     const u32 before = clock.GetTickCount();
     clock.Sleep(20);
     EXPECT_GE(clock.GetTickCount() - before, 20u);
+}
+
+TEST(BriefRetry, TriesUntilSuccessOrUntilTheBoundHasPassed)
+{
+    struct Case
+    {
+        int failuresBeforeSuccess;
+        bool expectSuccess;
+        int expectAttempts;
+    };
+    // A bound of 100 ms in steps of 20 ms: the first try and five more.
+    const Case cases[] = {{0, true, 1}, {3, true, 4}, {5, true, 6}, {6, false, 6}, {1000, false, 6}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.failuresBeforeSuccess);
+        ZellTest::FakeClock clock;
+        int attempts = 0;
+        const bool succeeded = RetryBriefly(
+            clock, [&] { return ++attempts > c.failuresBeforeSuccess; }, 100, 20);
+        EXPECT_EQ(succeeded, c.expectSuccess);
+        EXPECT_EQ(attempts, c.expectAttempts);
+        EXPECT_EQ(clock.slept, std::vector<u32>(static_cast<std::size_t>(c.expectAttempts - 1), 20u));
+    }
 }

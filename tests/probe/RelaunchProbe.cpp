@@ -24,13 +24,14 @@ constexpr u32 SCENE_SHOWN_MS = 300;
 class CAlwaysFocusedDisplay : public Platform::CX11Display
 {
   public:
+    using Platform::CX11Display::CX11Display;
     Platform::TWindowState GetWindowState(irr::IrrlichtDevice&) override { return {false, true, true}; }
 };
 
 Platform::TPlatformServices ProbeServices()
 {
     Platform::TPlatformServices services = Platform::TPlatformServices::CreateDefault();
-    services.display = std::make_shared<CAlwaysFocusedDisplay>();
+    services.display = std::make_shared<CAlwaysFocusedDisplay>(services.clock);
     return services;
 }
 

@@ -1,5 +1,6 @@
 #include "ScriptTestBase.h"
 #include "core/XProcessExit.h"
+#include "platform/CQuitSignals.h"
 #include "scripting/CScriptRef.h"
 
 #include <clocale>
@@ -264,4 +265,67 @@ TEST_F(ScriptEngineTest, FinalisationReleasesKeptObjectsFirstAndLeavesEmptyHandl
     EXPECT_TRUE(CScriptEngine::CallScript("1").IsEmpty());
     CScriptEngine::ExecScript("x = 1");
     EXPECT_NE(AppLog().find("[APP] noisy released\n"), std::string::npos) << AppLog();
+}
+
+namespace
+{
+// A script that asks for the quit itself and then never returns.
+const char* const QUITS_AND_LOOPS = "import os, signal\n"
+                                    "os.kill(os.getpid(), signal.SIGTERM)\n"
+                                    "while True:\n"
+                                    "    pass\n";
+
+// Quit signals set up as the entry function sets them up, from a fresh process's reactions.
+class QuitSignalScriptTest : public ScriptEngineTest
+{
+  protected:
+    static Platform::CQuitSignals InstallFromDefaults()
+    {
+        std::signal(SIGTERM, SIG_DFL);
+        return {};
+    }
+
+    const Platform::CQuitSignals quitSignals = InstallFromDefaults();
+};
+} // namespace
+
+TEST_F(QuitSignalScriptTest, AQuitSignalInterruptsTheRunningScriptAsItsError)
+{
+    StartScripts(STARTUP);
+    CScriptEngine::ExecScript(QUITS_AND_LOOPS);
+    EXPECT_TRUE(Platform::CQuitSignals::IsQuitRequested());
+    const std::string log = AppLog();
+    const auto error = log.find("[ERROR] Script error in CScriptEngine.ExecScript: import os, signal\n");
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_NE(log.find("[APP] KeyboardInterrupt\n", error), std::string::npos) << log;
+    // The interrupt is spent: the next call runs.
+    EXPECT_EQ(bp::extract<int>(Eval("6 * 7"))(), 42);
+}
+
+TEST_F(QuitSignalScriptTest, AnImportInterruptedByTheQuitGivesNoneWithoutTheFatalMessage)
+{
+    StartScripts(STARTUP);
+    scripts.WriteModule("stuck", QUITS_AND_LOOPS);
+    EXPECT_TRUE(CScriptEngine::Import("stuck").IsEmpty());
+    EXPECT_TRUE(platform.messageBox->shown.empty());
+    const std::string log = AppLog();
+    const auto error = log.find("[ERROR] Script error in ScriptEngine::Import " + scripts.ModulePath("stuck") + "\n");
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_NE(log.find("KeyboardInterrupt", error), std::string::npos) << log;
+}
+
+TEST_F(QuitSignalScriptTest, AQuitWhileNoScriptRunsLeavesWhatFinalisingRunsAlone)
+{
+    StartScripts("class Noisy:\n"
+                 "    def __del__(self):\n"
+                 "        for step in range(1000):\n"
+                 "            pass\n"
+                 "        print('noisy released')\n");
+    Scripting::CScriptRef kept = CScriptEngine::CallScript("Noisy()");
+    std::raise(SIGTERM);
+    EXPECT_TRUE(Platform::CQuitSignals::IsQuitRequested());
+    app.reset();
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[APP] noisy released\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("KeyboardInterrupt"), std::string::npos) << log;
 }

@@ -1,6 +1,9 @@
 #include "ChildProcess.h"
 
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -10,13 +13,41 @@ extern char** environ;
 
 namespace ZellTest
 {
+namespace
+{
+// A test started from a background job inherits ignored SIGINT and SIGQUIT; the program gets
+// what a player's start gives it.
+void ResetSignals()
+{
+    for (int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE})
+        std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+bool ApplySetup(const ChildSetup& setup)
+{
+    if (!setup.errorFile.empty())
+    {
+        const int fd = open(setup.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || dup2(fd, 2) != 2)
+            return false;
+    }
+    if (setup.userId != static_cast<uid_t>(-1))
+        return setgroups(0, nullptr) == 0 && setgid(setup.groupId) == 0 && setuid(setup.userId) == 0;
+    return true;
+}
+} // namespace
+
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& workingFolder,
-                           const std::vector<std::string>& extraEnvironment)
+                           const std::vector<std::string>& extraEnvironment, const ChildSetup& setup)
 {
     m_Pid = fork();
     if (m_Pid == 0)
     {
-        if (chdir(workingFolder.c_str()) != 0)
+        ResetSignals();
+        if (!ApplySetup(setup) || chdir(workingFolder.c_str()) != 0)
             _exit(126);
         for (const std::string& entry : extraEnvironment)
         {
@@ -39,6 +70,12 @@ ChildProcess::~ChildProcess()
         kill(m_Pid, SIGKILL);
         waitpid(m_Pid, nullptr, 0);
     }
+}
+
+void ChildProcess::Signal(int signal) const
+{
+    if (m_Pid > 0 && !m_Reaped)
+        kill(m_Pid, signal);
 }
 
 bool ChildProcess::IsRunning()

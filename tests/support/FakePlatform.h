@@ -9,6 +9,7 @@
 #include "platform/TPlatformServices.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,12 +36,12 @@ class FakeClock : public Zell::Platform::IClock
 class FakeDisplay : public Zell::Platform::IDisplay
 {
   public:
-    Zell::TSize2u GetDesktopSize() override { return desktop; }
+    std::optional<Zell::TSize2u> GetDesktopSize() override { return desktop; }
     Zell::Platform::TWindowState GetWindowState(irr::IrrlichtDevice&) override { return window; }
     void EnableVsync(irr::IrrlichtDevice&) override {}
     void KeepDisplayAwake(irr::IrrlichtDevice&) override { ++keepAwakeCalls; }
 
-    Zell::TSize2u desktop{1920, 1080};
+    std::optional<Zell::TSize2u> desktop = Zell::TSize2u{1920, 1080};
     Zell::Platform::TWindowState window{false, true, true};
     int keepAwakeCalls = 0;
 };
@@ -48,10 +49,15 @@ class FakeDisplay : public Zell::Platform::IDisplay
 class FakeMessageBox : public Zell::Platform::IMessageBox
 {
   public:
-    void Show(const std::string& text, const std::string& caption) override { shown.emplace_back(text, caption); }
+    void Show(const std::string& text, const std::string& caption) override
+    {
+        shown.emplace_back(text, caption);
+        shownWithDevice.push_back(device != nullptr);
+    }
     void AttachDevice(irr::IrrlichtDevice* attached) override { device = attached; }
 
     std::vector<std::pair<std::string, std::string>> shown;
+    std::vector<bool> shownWithDevice;
     irr::IrrlichtDevice* device = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace ZellTest
 {
@@ -58,6 +59,17 @@ void WriteFile(const std::string& path, const std::string& content)
 bool FileExists(const std::string& path)
 {
     return boost::filesystem::exists(path);
+}
+
+bool WaitForFileText(const std::string& path, const std::string& text, int timeoutMs)
+{
+    for (int waited = 0; waited <= timeoutMs; waited += 20)
+    {
+        if (FileExists(path) && ReadFile(path).find(text) != std::string::npos)
+            return true;
+        usleep(20000);
+    }
+    return false;
 }
 
 std::size_t CountOccurrences(const std::string& text, const std::string& part)

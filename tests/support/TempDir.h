@@ -39,6 +39,8 @@ class ScopedEnv
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+// Waits up to timeoutMs for the file to hold text; false when it does not by then.
+bool WaitForFileText(const std::string& path, const std::string& text, int timeoutMs);
 // How often part occurs in text, overlapping occurrences included.
 std::size_t CountOccurrences(const std::string& text, const std::string& part);
 } // namespace ZellTest

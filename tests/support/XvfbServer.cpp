@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace ZellTest
 {
-XvfbServer::XvfbServer()
+XvfbServer::XvfbServer(XvfbReset reset)
 {
     if (const char* old = std::getenv("DISPLAY"))
     {
@@ -27,8 +27,9 @@ XvfbServer::XvfbServer()
         return;
     // Xvfb writes the display number it picked to this descriptor.
     const std::string fdText = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb",         "-displayfd", fdText, "-screen", "0",
-                                     "1280x1024x24", "-nolisten",  "tcp",  "-noreset"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    if (reset == XvfbReset::NEVER)
+        args.push_back("-noreset");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

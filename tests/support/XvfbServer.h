@@ -5,11 +5,18 @@
 
 namespace ZellTest
 {
+enum class XvfbReset
+{
+    NEVER,
+    // As a plain Xvfb does: the server resets whenever its last client leaves.
+    WHEN_LAST_CLIENT_LEAVES,
+};
+
 // An Xvfb server of its own (1280 x 1024 x 24) for the life of the object; DISPLAY points at it.
 class XvfbServer
 {
   public:
-    XvfbServer();
+    explicit XvfbServer(XvfbReset reset = XvfbReset::NEVER);
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer();

@@ -63,9 +63,11 @@ TEST_F(ProgramTest, WithoutDisplayTheDeviceFailsWithExitCode1)
     ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + home.Path(), "DISPLAY=:31999"});
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(game.Wait(20000), 1);
-    EXPECT_NE(AppLog().find("<div class='e'>[ERROR] Fatal error: Zell::CApplication::XInitError</div>"),
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[APP] Desktop size unknown: using a window of the design size"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ERROR] Fatal error: Zell::CApplication::XInitError</div></PRE></BODY></HTML>"),
               std::string::npos)
-        << AppLog();
+        << log;
     // The settings are loaded before the device; a first start writes the defaults.
     EXPECT_NE(AppLog().find("[APP] CONFIG RESET TO DEFAULT - different savegame version supported"), std::string::npos);
     EXPECT_EQ(ReadFile(ConfigFile()),
