@@ -155,15 +155,18 @@ void Group::age(float deltaTime)
 {
     const std::size_t count = m_Ages.size();
     float* ages = m_Ages.data();
-    for (std::size_t i = 0; i < count; ++i)
-        ages[i] += deltaTime;
     if (m_Model->isImmortal())
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            ages[i] += deltaTime;
         return;
+    }
     const float* lifeTimes = m_LifeTimes.data();
     unsigned char* dead = m_Dead.data();
     unsigned char anyDead = 0;
     for (std::size_t i = 0; i < count; ++i)
     {
+        ages[i] += deltaTime;
         const unsigned char over = ages[i] < lifeTimes[i] ? 0 : 1;
         dead[i] |= over;
         anyDead |= over;
@@ -189,29 +192,42 @@ void Group::move(float deltaTime)
 void Group::updateParams()
 {
     const std::size_t count = m_Ages.size();
-    m_Ratios.resize(count);
-    float* ratios = m_Ratios.data();
     const float* ages = m_Ages.data();
     const float* inverseLifeTimes = m_InverseLifeTimes.data();
-    for (std::size_t i = 0; i < count; ++i)
-        ratios[i] = ages[i] * inverseLifeTimes[i];
+    // The mutable parameters move together, in one pass over the particles.
+    struct TLerp
+    {
+        float* values;
+        const float* starts;
+        const float* ends;
+    };
+    std::array<TLerp, NB_PARAMS> lerps;
+    std::size_t lerpCount = 0;
     for (const TParam& param : m_Params)
     {
-        float* values = m_Values[param.param].data();
-        const float* starts = m_Starts[param.param].data();
         if (param.kind == EParamKind::MUTABLE)
-        {
-            const float* ends = m_Ends[param.param].data();
-            for (std::size_t i = 0; i < count; ++i)
-                values[i] = starts[i] + (ends[i] - starts[i]) * clampRatio(ratios[i]);
-        }
+            lerps[lerpCount++] = {m_Values[param.param].data(), m_Starts[param.param].data(),
+                                  m_Ends[param.param].data()};
         else if (param.kind == EParamKind::INTERPOLATED)
         {
             const Interpolator& interpolator = *m_Model->getInterpolator(param.param);
             if (interpolator.getGraph().empty())
                 continue;
+            float* values = m_Values[param.param].data();
+            const float* places = m_Starts[param.param].data();
             for (std::size_t i = 0; i < count; ++i)
-                values[i] = interpolator.interpolate(ratios[i], starts[i]);
+                values[i] = interpolator.interpolate(ages[i] * inverseLifeTimes[i], places[i]);
+        }
+    }
+    if (lerpCount == 0)
+        return;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const float ratio = clampRatio(ages[i] * inverseLifeTimes[i]);
+        for (std::size_t k = 0; k < lerpCount; ++k)
+        {
+            const TLerp& lerp = lerps[k];
+            lerp.values[i] = lerp.starts[i] + (lerp.ends[i] - lerp.starts[i]) * ratio;
         }
     }
 }

@@ -141,7 +141,5 @@ class Group
     std::vector<float> m_Distances;
     std::vector<unsigned char> m_Dead;
     bool m_HasDead = false;
-    // The life ratio of each particle during a step.
-    std::vector<float> m_Ratios;
 };
 } // namespace SPK
