@@ -6,6 +6,7 @@
 #include "graphics/SpriteMaterial.h"
 #include "platform/BriefRetry.h"
 #include "platform/DriverModules.h"
+#include "platform/particlekit/System.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
@@ -146,7 +147,8 @@ void CApplication::Init()
         SetSystemCursor("");
     m_SoundEngine.Init();
     InitSpriteMaterial();
-    // The particle kit's step settings come here, with the particles.
+    SPK::System::setClampStep(true, 0.15f);
+    SPK::System::useAdaptiveStep(0.01f, 0.1f);
 }
 
 void CApplication::SetBaseDirectory(const std::string& path)

@@ -31,3 +31,4 @@ run XmlReaderFuzzer xml
 run DdsLoaderFuzzer dds
 run FontParserFuzzer fnt
 run SoundDecoderFuzzer ogg
+run ParticleFileFuzzer particles
