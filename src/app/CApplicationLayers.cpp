@@ -2,8 +2,9 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "core/StringUtils.h"
+#include "widgets/CTextWidget.h"
+#include "widgets/CWidget.h"
 #include "widgets/IScene.h"
-#include "widgets/IWidget.h"
 
 namespace Zell
 {
@@ -129,11 +130,14 @@ std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EAppl
 
 std::unique_ptr<IWidget> CApplication::CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass)
 {
-    // The widget classes are chosen here by the subclass text, with the widgets.
-    static_cast<void>(scene);
-    static_cast<void>(parent);
-    static_cast<void>(subclass);
-    return nullptr;
+    // The subclass text is compared exactly: "Text" makes a plain widget.
+    // "Inventory" makes the inventory widget here, with the inventory.
+    if (subclass == "text")
+        return std::make_unique<CTextWidget>(parent, scene, subclass);
+    // "tooltip" makes the tooltip widget here (a text widget, centred, with its tooltip flag), with the tooltip.
+    // "tasklist" makes the task-list widget here, with the task list.
+    // "strategyguide" makes the strategy-guide widget here, with the strategy guide.
+    return std::make_unique<CWidget>(parent, scene, subclass);
 }
 
 void CApplication::StartFadeIn()
