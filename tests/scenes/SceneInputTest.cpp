@@ -475,3 +475,27 @@ TEST_F(SceneInputTest, HandlerThatChangesTheSceneMidClickRemovesItAtTheFramesEnd
     EXPECT_TRUE(ErrorLines().empty());
 }
 } // namespace
+
+namespace
+{
+TEST_F(SceneDragTest, ApplicationSeesTheDragOfAScenesWidget)
+{
+    app->factory = [](const std::string& name, Layer layer) -> std::unique_ptr<IScene>
+    { return std::make_unique<CBaseScene>(name, layer); };
+    WriteDragScene(true);
+    app->ChangeScene(Layer::DIALOG, "test/room");
+    app->ProcessFrame();
+    app->ProcessFrame();
+    EXPECT_FALSE(app->IsAnythingDragged());
+
+    MoveMouse(110, 110);
+    app->OnInput(MouseEvent(Kind::LMOUSE_DOWN, 110, 110));
+    EXPECT_TRUE(app->IsAnythingDragged());
+    EXPECT_TRUE(app->IsDragDropActive());
+
+    app->OnInput(MouseEvent(Kind::RMOUSE_DOWN, 110, 110));
+    EXPECT_FALSE(app->IsAnythingDragged());
+    app->OnInput(MouseEvent(Kind::LMOUSE_UP, 110, 110));
+    EXPECT_FALSE(app->IsDragDropActive());
+}
+} // namespace
