@@ -126,6 +126,9 @@ class CBaseScene : public IScene
     void ClearAnimatorsScene();
     // Every widget of the scene loses its render animators.
     void ClearRenderAnimatorsScene();
+    // AddAnimation, a texture sequence on a named widget, comes here with the texture sequencer;
+    // FindNavLinkByWidget and RunDependencies with the navigation links and dependencies;
+    // ShowUseItemTooltip with the quests and the head-up scene.
 
     // Imports and reloads the module, makes the instance, binds the scene and widget handlers and
     // compiles the record handlers.

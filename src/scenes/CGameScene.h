@@ -38,6 +38,11 @@ class CGameScene : public CBaseScene
     // leads here; nothing when none does.
     void LeaveToLinkingScene();
 
+    // GetHiddenObjectGame, HasHiddenObjectState, GetHiddenObjectScenes, OnHiddenObjectFound,
+    // UpdateHiddenObjectList, PlayFindEffect, FlyHiddenObjectAway, Punish, EndPunish,
+    // OnPocketClosed and GetFirstComplexHO come here with the hidden-object game and the saved games;
+    // PlayerClickHint, UpdateHandCursors and UpdateZoomCursors with the hints and cursors.
+
     // One more misclick, at the current game clock.
     void CountMisclick();
     int GetMisclickCount() const { return m_MisclickCount; }

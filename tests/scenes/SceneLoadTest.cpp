@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 #include "resources/XXmlError.h"
 #include "scenes/CGameScene.h"
+#include "widgets/CAnimatorBase.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,12 @@ TEST_F(SceneLoadTest, LoadsRecordWidgetsAnimatorsAndRecordsInOrder)
     WriteSceneRecord("test/room", "scenetype=\"mg\" dragdropmode=\"True\"");
     WriteWidgets("test/room",
                  Widget(1, "back", "cli=\"True\"", Widget(2, "knob", "")) + Widget(3, "key", "cli=\"True\""));
-    WriteData("locations/test/room/animators.xml", "<Scene><Animator uid=\"" + Uid(7) +
+    // Two animators of one name, the one with the larger identifier first, and one of a kind no
+    // animator is made of.
+    WriteData("locations/test/room/animators.xml", "<Scene><Animator uid=\"" + Uid(20) +
+                                                       "\" _name=\"pulse\" animatortype=\"envelope\"/>"
+                                                       "<Animator uid=\"" +
+                                                       Uid(7) +
                                                        "\" _name=\"pulse\" animatortype=\"envelope\"/>"
                                                        "<Animator uid=\"" +
                                                        Uid(8) + "\" animatortype=\"physical\"/></Scene>");
@@ -55,9 +61,16 @@ TEST_F(SceneLoadTest, LoadsRecordWidgetsAnimatorsAndRecordsInOrder)
     ASSERT_EQ(scene.GetWidgets().size(), 2u);
     EXPECT_EQ(scene.GetWidgets().front()->GetId(), "back");
     EXPECT_NE(scene.GetWidgetTree()->FindWidget(WidgetUid(2)), nullptr);
-    EXPECT_EQ(scene.GetAnimatorStorage()->GetCount(), 1u);
+    EXPECT_EQ(scene.GetAnimatorStorage()->GetCount(), 2u);
     ASSERT_NE(scene.GetAnimatorById("pulse"), nullptr);
+    EXPECT_EQ(scene.GetAnimatorById("pulse")->GetUid(), TAnimatorGuid::FromString(Uid(7)));
     EXPECT_EQ(scene.GetAnimatorById("missing"), nullptr);
+    // A copy for the caller, not the stored animator.
+    const std::shared_ptr<CAnimatorBase> copy = scene.CopyAnimatorById("pulse");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), scene.GetAnimatorById("pulse").get());
+    EXPECT_EQ(copy->GetName(), "pulse");
+    EXPECT_EQ(scene.CopyAnimatorById("missing"), nullptr);
     EXPECT_EQ(scene.GetDragDropInfos().size(), 1u);
     EXPECT_EQ(scene.GetItemDropInfos().size(), 1u);
     // The drag widget of a record gets the hand cursor; the others keep theirs.
@@ -68,7 +81,7 @@ TEST_F(SceneLoadTest, LoadsRecordWidgetsAnimatorsAndRecordsInOrder)
                                                "--- Load particles"};
     EXPECT_EQ(SceneLines(), expected);
     const std::string log = AppLog();
-    const auto animators = log.find("XML: animators.xml - Loaded 1 records");
+    const auto animators = log.find("XML: animators.xml - Loaded 2 records");
     const auto dragDrops = log.find("XML: info_dragdrop.xml - Loaded 1 records");
     const auto itemDrops = log.find("XML: info_itemdrop.xml - Loaded 1 records");
     ASSERT_NE(itemDrops, std::string::npos);
