@@ -212,6 +212,8 @@ class CBaseScene : public IScene
     std::set<std::string> m_Flags;
     std::map<std::string, std::string> m_Strings;
 
+    // False when "locations/" + the name is no folder: such a scene has no script to import.
+    bool m_FolderFound = false;
     // Set while a drag is being cancelled, so that a cancel from a handler of it does nothing.
     bool m_CancellingDrag = false;
     int m_SafePointDepth = 0;

@@ -49,6 +49,7 @@ bool CBaseScene::LoadRecordAndWidgets(const TResourcePath& folder)
         Log() << "Resource not found: " << folder.GetPath();
         return false;
     }
+    m_FolderFound = true;
 
     Log() << "--- Load scene info";
     {

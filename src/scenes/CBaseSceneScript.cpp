@@ -38,7 +38,9 @@ void CBaseScene::OnSceneLoad()
     const CWidgetSafePoint safePoint(*this);
     // A sound tick comes first and after the quest check, each set-up step and the setup handler,
     // with sound.
-    LoadScripts();
+    // A scene whose folder is missing has no module to import, and the game goes on without it.
+    if (m_FolderFound)
+        LoadScripts();
     // The quest engine's CheckQuests comes here, with the quests.
     // SetupNavLinks, CollectHintTargets and SetupHintParticles come here, with the navigation links.
     // The folder's "depends.xml" is read into the dependencies here and the dependency timer bound to

@@ -184,6 +184,18 @@ class CFailingWidget : public CWidget
     }
 };
 
+TEST_F(SceneLoadTest, SceneWithoutAFolderIsSetUpWithoutAScript)
+{
+    CBaseScene& scene = LoadScene("test/gone");
+    EXPECT_TRUE(scene.GetScriptInstance().IsEmpty());
+    EXPECT_FALSE(Logged("Importing module 'test_gone'"));
+    EXPECT_FALSE(scene.OnInputEvent(MouseEvent(TInputEvent::LMOUSE_DOWN, 1, 1)));
+    scene.Update(16);
+    scene.Draw();
+    scene.OnSceneUnLoad();
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 TEST_F(SceneLoadTest, DataErrorInWidgetsKeepsTheWidgetsBeforeIt)
 {
     App().widgetFactory = [](IScene* scene, IWidget* parent, const std::string& subclass)
