@@ -1,8 +1,9 @@
-// Cost of running 1,000 envelope animators on their widgets through the animator's Update, against a
-// bare loop that evaluates the same envelopes and writes the same fields.
-#include "AnimatedTestWidget.h"
-#include "FakeScene.h"
+// Cost of running 1,000 envelope animators on their widgets, through the animator's Update and through
+// the widgets' animator lists, against a bare loop that evaluates the same envelopes and writes the same
+// fields.
+#include "TestApplication.h"
 #include "widgets/CEnvelopeAnimator.h"
+#include "widgets/CWidget.h"
 #include "widgets/EAnimatorField.h"
 
 #include <benchmark/benchmark.h>
@@ -25,10 +26,9 @@ struct Animated
 {
     Animated()
     {
-        widgets.resize(ANIMATORS);
         for (int i = 0; i < ANIMATORS; ++i)
         {
-            widgets[i].scene = &scene;
+            widgets.push_back(std::make_unique<CWidget>(nullptr, &scene, ""));
             auto animator = std::make_shared<CEnvelopeAnimator>();
             animator->animatorfield = static_cast<int>(Fields[i % 5]);
             animator->envelope = i % 4 == 3 ? 4 : i % 3;
@@ -41,13 +41,16 @@ struct Animated
             animator->AddPoint(Vec2f(0.7f, 0.2f));
             animator->AddPoint(Vec2f(1.0f, 1.0f));
             animator->SetLoop(true);
-            widgets[i].AddAnimator(animator);
+            widgets[i]->AddAnimator(animator);
             animators.push_back(animator);
         }
     }
 
+    // Widgets reach the application for their drawing and hover state; they are only updated here.
+    ZellTest::ApplicationFixtureBase fixture;
+    ZellTest::TestApplication app{fixture.platform};
     ZellTest::FakeScene scene{"BENCH", EApplicationSceneLayer::SCENE};
-    std::vector<ZellTest::AnimatedTestWidget> widgets;
+    std::vector<std::unique_ptr<CWidget>> widgets;
     std::vector<std::shared_ptr<IWidgetAnimator>> animators;
 };
 
@@ -61,10 +64,25 @@ void BM_EnvelopeAnimatorsUpdated(benchmark::State& state)
             animator->Update(time);
         time += FRAME_MS;
     }
-    benchmark::DoNotOptimize(animated.widgets[0].GetX());
+    benchmark::DoNotOptimize(animated.widgets[0]->GetX());
     state.SetItemsProcessed(state.iterations() * ANIMATORS);
 }
 BENCHMARK(BM_EnvelopeAnimatorsUpdated);
+
+void BM_EnvelopeAnimatorsThroughTheirWidgets(benchmark::State& state)
+{
+    Animated animated;
+    u32 time = 100;
+    for (auto _ : state)
+    {
+        for (const std::unique_ptr<CWidget>& widget : animated.widgets)
+            widget->UpdateAnimators(time);
+        time += FRAME_MS;
+    }
+    benchmark::DoNotOptimize(animated.widgets[0]->GetX());
+    state.SetItemsProcessed(state.iterations() * ANIMATORS);
+}
+BENCHMARK(BM_EnvelopeAnimatorsThroughTheirWidgets);
 
 // The same envelopes evaluated straight from their numbers.
 struct BareEnvelope
@@ -108,7 +126,7 @@ void BareWrite(IWidget& widget, EAnimatorField field, f32 v)
         widget.SetScaleXY(v, v);
         break;
     default:
-        widget.SetRed(static_cast<u8>(static_cast<int>(v * 255.0f) & 0xFF));
+        widget.SetRed(LowByteOfScaled(v));
         break;
     }
 }
@@ -120,7 +138,7 @@ void BM_BareEnvelopeLoop(benchmark::State& state)
     for (int i = 0; i < ANIMATORS; ++i)
     {
         const auto& animator = static_cast<const CEnvelopeAnimator&>(*animated.animators[i]);
-        envelopes.push_back({&animated.widgets[i], static_cast<EAnimatorField>(animator.animatorfield),
+        envelopes.push_back({animated.widgets[i].get(), static_cast<EAnimatorField>(animator.animatorfield),
                              animator.envelope, animator.a_start, animator.a_end, animator.GetStart(),
                              animator.GetDuration(), animator.GetPoints()});
     }
@@ -151,7 +169,7 @@ void BM_BareEnvelopeLoop(benchmark::State& state)
         }
         time += FRAME_MS;
     }
-    benchmark::DoNotOptimize(animated.widgets[0].GetX());
+    benchmark::DoNotOptimize(animated.widgets[0]->GetX());
     state.SetItemsProcessed(state.iterations() * ANIMATORS);
 }
 BENCHMARK(BM_BareEnvelopeLoop);

@@ -85,7 +85,8 @@ class CApplication : public IApplication
     std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) override;
     void SetHoverWidget(const TWidgetReference& widget) override { m_HoverCurrent = widget; }
     void SetCurrentCursorName(const std::string& name) override { m_CurrentCursor = name; }
-    void QueueDrawAfterUi(const TWidgetReference& widget) override { m_DrawAfterUi.push_back(widget); }
+    // A widget is queued once, so that the queue cannot grow while no head-up scene draws it.
+    void QueueDrawAfterUi(const TWidgetReference& widget) override;
     bool IsFullscreen() const override { return m_Config.fullscreen; }
     void SetLastClickPosition(const Vec2f& position) override { m_LastClickPosition = position; }
     const Vec2f& GetLastClickPosition() const { return m_LastClickPosition; }
@@ -216,6 +217,7 @@ class CApplication : public IApplication
 
   private:
     void UpdateLayers(u32 dt);
+    void DrawQueuedAfterUi();
     void NotifyHoverChanges();
     void DrawFadeOverlay();
     void RunCrossfade();

@@ -6,7 +6,6 @@
 #include "widgets/IWidget.h"
 
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 
 namespace Zell
@@ -26,15 +25,6 @@ enum EEnvelope
     ENVELOPE_USER = 4
 };
 
-// The low byte of value x 255 truncated toward zero; values no integer holds give 0.
-u8 ColourByte(f32 value)
-{
-    const double scaled = std::trunc(static_cast<double>(value) * 255.0);
-    if (!(std::fabs(scaled) < 9.0e18))
-        return 0;
-    return static_cast<u8>(static_cast<std::int64_t>(scaled) & 0xFF);
-}
-
 // Indexed by the field number (EAnimatorField).
 const CEnvelopeAnimator::FieldSetter g_FieldSetters[] = {
     [](IWidget&, f32) {},
@@ -47,9 +37,9 @@ const CEnvelopeAnimator::FieldSetter g_FieldSetters[] = {
     [](IWidget& w, f32 v) { w.SetScaleX(v); },
     [](IWidget& w, f32 v) { w.SetScaleY(v); },
     [](IWidget& w, f32 v) { w.SetAlphaF(v); },
-    [](IWidget& w, f32 v) { w.SetRed(ColourByte(v)); },
-    [](IWidget& w, f32 v) { w.SetGreen(ColourByte(v)); },
-    [](IWidget& w, f32 v) { w.SetBlue(ColourByte(v)); },
+    [](IWidget& w, f32 v) { w.SetRed(LowByteOfScaled(v)); },
+    [](IWidget& w, f32 v) { w.SetGreen(LowByteOfScaled(v)); },
+    [](IWidget& w, f32 v) { w.SetBlue(LowByteOfScaled(v)); },
 };
 } // namespace
 

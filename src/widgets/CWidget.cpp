@@ -95,16 +95,6 @@ TMatrix3 Invert(const TMatrix3& matrix)
     return inverse;
 }
 
-// The low byte of value x 255 truncated toward zero; values that no integer holds give 0.
-u8 LowByteOfScaled(f32 value)
-{
-    const double scaled = static_cast<double>(value) * 255.0;
-    constexpr double LIMIT = 9.0e18;
-    if (!std::isfinite(scaled) || scaled >= LIMIT || scaled <= -LIMIT)
-        return 0;
-    return static_cast<u8>(static_cast<std::int64_t>(scaled) & 0xFF);
-}
-
 u32 PackColour(u8 alpha, const TColor_t& colour)
 {
     return static_cast<u32>(alpha) << 24 | static_cast<u32>(colour.Red) << 16 | static_cast<u32>(colour.Green) << 8 |

@@ -121,7 +121,8 @@ bool CWidgetTree::IsRegistered(const IWidget* widget) const
 void CWidgetTree::TakeForRelease(const IWidget* widget, std::vector<std::unique_ptr<IWidget>>& released)
 {
     const auto owned = m_Owned.find(widget);
-    if (owned == m_Owned.end())
+    // A widget still drawn at the top level stays, whatever was removed from it.
+    if (owned == m_Owned.end() || std::find(m_TopLevel.begin(), m_TopLevel.end(), widget) != m_TopLevel.end())
         return;
     released.push_back(std::move(owned->second));
     m_Owned.erase(owned);

@@ -62,7 +62,7 @@ class CWidgetTree
     void EraseEntries(const IWidget* widget);
     void RegisterDescendants(const IWidget* widget);
     // Moves the widget and the descendants that still belong to it (their parent is the widget and
-    // they are not registered elsewhere) out of the owned set.
+    // they are not registered elsewhere) out of the owned set; a widget on the top-level list stays.
     void TakeForRelease(const IWidget* widget, std::vector<std::unique_ptr<IWidget>>& released);
 
     WidgetList m_TopLevel;

@@ -2,7 +2,7 @@
 #include "widgets/AnimatorFactory.h"
 
 #include "../resources/ResourceTestFixture.h"
-#include "AnimatedTestWidget.h"
+#include "WidgetTestScene.h"
 #include "core/XAbstractMethodCall.h"
 #include "resources/CFileSystemResourcePack.h"
 #include "storage/CStorageSet.h"
@@ -89,10 +89,9 @@ TEST(ScriptAnimator, KeepsItsTextAndDoesNothing)
     EXPECT_EQ(animator->GetAnimatorType(), 0);
     EXPECT_EQ(animator->GetField(), -1);
 
-    FakeScene scene("INTRO/HALL", EApplicationSceneLayer::SCENE);
+    WidgetTestScene scene;
     scene.time = 5000;
-    AnimatedTestWidget widget;
-    widget.scene = &scene;
+    CWidget& widget = scene.AddTop(1);
     widget.AddAnimator(animator);
     EXPECT_EQ(animator->GetWidget(), nullptr);
     EXPECT_EQ(animator->GetStart(), 300u);

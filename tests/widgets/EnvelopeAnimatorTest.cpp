@@ -1,6 +1,6 @@
 // Envelope values, the fields they drive and the run of an envelope animator on a widget's scene clock.
 #include "../resources/ResourceTestFixture.h"
-#include "AnimatedTestWidget.h"
+#include "WidgetTestScene.h"
 #include "core/CRandomGenerator.h"
 #include "widgets/AnimatorConstructors.h"
 #include "widgets/CEnvelopeAnimator.h"
@@ -29,8 +29,6 @@ std::shared_ptr<CEnvelopeAnimator> MakeEnvelope(EAnimatorField field, f32 from, 
 class EnvelopeAnimatorTest : public ResourceTest
 {
   protected:
-    EnvelopeAnimatorTest() { widget.scene = &scene; }
-
     // Attaches the animator at the scene time, as the widget's AddAnimator does.
     void AttachAt(u32 time, const std::shared_ptr<CEnvelopeAnimator>& animator)
     {
@@ -38,8 +36,8 @@ class EnvelopeAnimatorTest : public ResourceTest
         widget.AddAnimator(animator);
     }
 
-    FakeScene scene{"INTRO/HALL", EApplicationSceneLayer::SCENE};
-    AnimatedTestWidget widget;
+    WidgetTestScene scene;
+    CWidget& widget = scene.AddTop(1);
 };
 } // namespace
 
@@ -132,18 +130,20 @@ TEST_F(EnvelopeAnimatorTest, AlphaRunsToItsEndAndAppliesItOnceMoreWhenItFinishes
     EXPECT_EQ(animator->GetEndTime(), 6000u);
 
     widget.SetAlpha(10);
-    EXPECT_TRUE(animator->Update(4999));
+    widget.UpdateAnimators(4999);
     EXPECT_EQ(widget.GetAlpha(), 10);
     EXPECT_FALSE(animator->IsStarted());
 
-    EXPECT_TRUE(animator->Update(5500));
+    widget.UpdateAnimators(5500);
     EXPECT_EQ(widget.GetAlpha(), 127);
-    EXPECT_TRUE(animator->Update(6000));
+    widget.UpdateAnimators(6000);
     EXPECT_EQ(widget.GetAlpha(), 255);
+    EXPECT_EQ(widget.GetAnimatorCount(), 1u);
 
     widget.SetAlpha(0);
-    EXPECT_FALSE(animator->Update(6001));
+    widget.UpdateAnimators(6001);
     EXPECT_EQ(widget.GetAlpha(), 255);
+    EXPECT_EQ(widget.GetAnimatorCount(), 0u);
     EXPECT_FALSE(animator->IsStarted());
 }
 
@@ -193,33 +193,30 @@ TEST_F(EnvelopeAnimatorTest, EveryFieldReachesItsWidgetOperation)
     {
         EAnimatorField field;
         f32 value;
-        std::function<f32(const AnimatedTestWidget&)> read;
+        std::function<f32(const CWidget&)> read;
         f32 expected;
     };
     const Case cases[] = {
-        {EAnimatorField::X, 12.5f, [](const AnimatedTestWidget& w) { return w.GetX(); }, 12.5f},
-        {EAnimatorField::Y, -3.0f, [](const AnimatedTestWidget& w) { return w.GetY(); }, -3.0f},
+        {EAnimatorField::X, 12.5f, [](const CWidget& w) { return w.GetX(); }, 12.5f},
+        {EAnimatorField::Y, -3.0f, [](const CWidget& w) { return w.GetY(); }, -3.0f},
         // Degrees in, radians on the widget: 90 is a quarter turn clockwise on the screen.
-        {EAnimatorField::ANGLE, 90.0f, [](const AnimatedTestWidget& w) { return w.GetRotation(); }, 1.5707963f},
-        {EAnimatorField::WIDTH, 40.0f, [](const AnimatedTestWidget& w) { return w.GetWidth(); }, 40.0f},
-        {EAnimatorField::HEIGHT, 30.0f, [](const AnimatedTestWidget& w) { return w.GetHeight(); }, 30.0f},
-        {EAnimatorField::SCALE, 2.0f, [](const AnimatedTestWidget& w) { return w.GetScaleX() * w.GetScaleY(); }, 4.0f},
-        {EAnimatorField::SCALE_X, 2.0f, [](const AnimatedTestWidget& w) { return w.GetScaleX() * w.GetScaleY(); },
-         2.0f},
-        {EAnimatorField::SCALE_Y, 3.0f, [](const AnimatedTestWidget& w) { return w.GetScaleX() * w.GetScaleY(); },
-         3.0f},
-        {EAnimatorField::ALPHA, 0.5f, [](const AnimatedTestWidget& w) { return f32(w.GetAlpha()); }, 127.0f},
-        {EAnimatorField::RED, 0.5f, [](const AnimatedTestWidget& w) { return f32(w.GetRed()); }, 127.0f},
+        {EAnimatorField::ANGLE, 90.0f, [](const CWidget& w) { return w.GetRotation(); }, 1.5707963f},
+        {EAnimatorField::WIDTH, 40.0f, [](const CWidget& w) { return w.GetWidth(); }, 40.0f},
+        {EAnimatorField::HEIGHT, 30.0f, [](const CWidget& w) { return w.GetHeight(); }, 30.0f},
+        {EAnimatorField::SCALE, 2.0f, [](const CWidget& w) { return w.GetScaleX() * w.GetScaleY(); }, 4.0f},
+        {EAnimatorField::SCALE_X, 2.0f, [](const CWidget& w) { return w.GetScaleX() * w.GetScaleY(); }, 2.0f},
+        {EAnimatorField::SCALE_Y, 3.0f, [](const CWidget& w) { return w.GetScaleX() * w.GetScaleY(); }, 3.0f},
+        {EAnimatorField::ALPHA, 0.5f, [](const CWidget& w) { return static_cast<f32>(w.GetAlpha()); }, 127.0f},
+        {EAnimatorField::RED, 0.5f, [](const CWidget& w) { return static_cast<f32>(w.GetRed()); }, 127.0f},
         // Colours keep the low byte of the truncated value.
-        {EAnimatorField::GREEN, 2.0f, [](const AnimatedTestWidget& w) { return f32(w.GetGreen()); }, 254.0f},
-        {EAnimatorField::BLUE, -0.5f, [](const AnimatedTestWidget& w) { return f32(w.GetBlue()); }, 129.0f},
-        {EAnimatorField::BADVALUE, 5.0f, [](const AnimatedTestWidget& w) { return w.GetX(); }, 0.0f},
+        {EAnimatorField::GREEN, 2.0f, [](const CWidget& w) { return static_cast<f32>(w.GetGreen()); }, 254.0f},
+        {EAnimatorField::BLUE, -0.5f, [](const CWidget& w) { return static_cast<f32>(w.GetBlue()); }, 129.0f},
+        {EAnimatorField::BADVALUE, 5.0f, [](const CWidget& w) { return w.GetX(); }, 0.0f},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.field));
-        AnimatedTestWidget target;
-        target.scene = &scene;
+        CWidget& target = scene.AddTop(static_cast<u32>(c.field) + 10);
         const auto animator = MakeEnvelope(c.field, c.value, c.value, 1000);
         target.AddAnimator(animator);
         EXPECT_EQ(animator->GetField(), static_cast<int>(c.field));
@@ -305,7 +302,7 @@ TEST_F(EnvelopeAnimatorTest, ACloneOfARunningAnimatorDrivesTheSameWidget)
 
 TEST_F(EnvelopeAnimatorTest, AWidgetWithoutASceneCountsTimeZero)
 {
-    AnimatedTestWidget loose;
+    CWidget loose(nullptr, nullptr, "");
     const auto animator = MakeEnvelope(EAnimatorField::X, 0.0f, 1.0f, 1000);
     animator->start = 250;
     loose.AddAnimator(animator);
@@ -357,8 +354,8 @@ TEST_F(EnvelopeAnimatorTest, ScriptConstructorAddsAnAnimatorFromItsArguments)
     args.duration = 400;
     const auto animator = AddEnvelopeAnimator(args);
     ASSERT_TRUE(animator);
-    ASSERT_EQ(widget.animators.size(), 1u);
-    EXPECT_EQ(widget.animators.front(), animator);
+    ASSERT_EQ(widget.GetAnimatorCount(), 1u);
+    EXPECT_EQ(widget.GetAnimators().front(), animator);
     EXPECT_EQ(animator->scene_uid, scene.uid);
     EXPECT_EQ(animator->GetName(), "pulse");
     EXPECT_EQ(animator->a_start, 10.0f);
@@ -452,7 +449,7 @@ TEST_F(EnvelopeAnimatorTest, ScriptConstructorLogsBadArgumentsAndAddsNothing)
         expected.push_back(c.line);
     }
     EXPECT_EQ(ErrorLines(), expected);
-    EXPECT_TRUE(widget.animators.empty());
+    EXPECT_EQ(widget.GetAnimatorCount(), 0u);
 
     TEnvelopeAnimatorArgs noWidget = good;
     noWidget.widget = nullptr;

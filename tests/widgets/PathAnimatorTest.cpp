@@ -1,6 +1,5 @@
 // A widget carried along a Bezier path by a path animator on its scene clock.
-#include "AnimatedTestWidget.h"
-#include "FakeScene.h"
+#include "WidgetTestScene.h"
 #include "widgets/AnimatorConstructors.h"
 #include "widgets/CPathAnimator.h"
 
@@ -16,11 +15,7 @@ constexpr f32 HalfPi = 1.5707964f;
 class PathAnimatorTest : public ::testing::Test
 {
   protected:
-    PathAnimatorTest()
-    {
-        widget.scene = &scene;
-        widget.SetPivotXY(10, 5);
-    }
+    PathAnimatorTest() { widget.SetPivotXY(10, 5); }
 
     // Three points; the path arrives at the last one travelling upwards.
     static void AddThreePoints(CBezierPath& path)
@@ -32,8 +27,8 @@ class PathAnimatorTest : public ::testing::Test
 
     Vec2f PivotOnScreen() const { return widget.GetPosition() + widget.GetPivot(); }
 
-    FakeScene scene{"INTRO/HALL", EApplicationSceneLayer::SCENE};
-    AnimatedTestWidget widget;
+    WidgetTestScene scene;
+    CWidget& widget = scene.AddTop(1);
 };
 } // namespace
 
@@ -45,7 +40,7 @@ TEST_F(PathAnimatorTest, ThePivotTravelsThePathOverTheDuration)
     AddThreePoints(*animator);
     EXPECT_EQ(animator->GetStart(), 2100u);
     EXPECT_EQ(animator->GetEndTime(), 3100u);
-    ASSERT_EQ(widget.animators.size(), 1u);
+    ASSERT_EQ(widget.GetAnimatorCount(), 1u);
 
     widget.SetPositionXY(-7, -7);
     EXPECT_TRUE(animator->Update(2099));

@@ -103,6 +103,14 @@ TEST_F(WidgetTreeTest, WidgetRegisteredAgainBeforeTheSafePointIsKept)
     EXPECT_EQ(scene.tree.FindWidget(WidgetUid(3)), &moved);
     EXPECT_EQ(scene.tree.FindWidget(WidgetUid(4)), moved.GetChildren().front()) << "with its descendants";
 
+    // A widget that is also on the top-level list is not freed when it leaves a parent.
+    ProbeWidget& listed = Top(scene, 5);
+    to.AddChild(&listed);
+    to.RemoveChild(&listed);
+    scene.tree.ReleaseRemoved();
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_EQ(scene.tree.GetTopLevel().back(), &listed);
+
     // Moved back to the top level, the same way.
     to.RemoveChild(&moved);
     scene.tree.AddTopLevel(&moved);
