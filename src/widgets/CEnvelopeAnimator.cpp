@@ -14,7 +14,6 @@ namespace
 {
 constexpr f32 Pi = 3.1415927f;
 constexpr f32 RadiansPerDegree = 0.017453292f;
-constexpr f32 DegreesPerRadian = 57.295784f;
 
 enum EEnvelope
 {
@@ -115,7 +114,7 @@ f32 CEnvelopeAnimator::ReadField(const IWidget& widget, int field)
     case EAnimatorField::Y:
         return widget.GetY();
     case EAnimatorField::ANGLE:
-        return widget.GetRotation360() * DegreesPerRadian;
+        return widget.GetRotation360() * TAngle::DegreesPerRadian;
     case EAnimatorField::WIDTH:
         return widget.GetWidth();
     case EAnimatorField::HEIGHT:
