@@ -10,7 +10,7 @@ class ui_inv:
         self.layer = layer
 
     def SCENE_SETUP(self):
-        scenery.QueryWidget(self.layer, "inventory_label").SetTextByUid(UI, "LABEL", "arial16_en")
+        scenery.QueryWidget(self.layer, "inventory_label").SetTextByUid(UI, "LABEL", "arial_16")
         print("ui: head-up scene ready")
 
     def quit_game(self):

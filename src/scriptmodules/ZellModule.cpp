@@ -3,6 +3,8 @@
 #include "core/Enums.h"
 #include "core/IApplication.h"
 #include "resources/FileHelpers.h"
+#include "scenes/CGameScene.h"
+#include "scriptmodules/SceneBindings.h"
 #include "scriptmodules/ScriptErrors.h"
 #include "scriptmodules/ScriptModules.h"
 #include "scriptmodules/ValueTypeBindings.h"
@@ -46,26 +48,33 @@ bool GetSurveyMode()
     return g_Application->GetSurveyMode();
 }
 
-// Scripts pass layers as plain ints; one outside 0 to 5 reaches the application as such, which
-// ignores it.
-EApplicationSceneLayer ToLayer(int layer)
-{
-    return static_cast<EApplicationSceneLayer>(static_cast<u32>(layer));
-}
-
 void ChangeScene(int layer, const std::string& name)
 {
-    g_Application->ChangeScene(ToLayer(layer), name);
+    g_Application->ChangeScene(LayerFromScript(layer), name);
 }
 
 void ChangeSceneByGuid(int layer, const std::string& guid)
 {
-    g_Application->ChangeSceneByGuid(ToLayer(layer), TSceneGuid::FromString(guid));
+    g_Application->ChangeSceneByGuid(LayerFromScript(layer), TSceneGuid::FromString(guid));
 }
 
 void DestroyScene(int layer)
 {
-    g_Application->DestroyScene(ToLayer(layer));
+    g_Application->DestroyScene(LayerFromScript(layer));
+}
+
+// Scenes are script objects of the module "scenery", which a script may not have imported yet.
+bp::object GetScene(int layer)
+{
+    bp::import("scenery");
+    return WrapScene(g_Application->GetLayerScene(LayerFromScript(layer)));
+}
+
+bp::object GetGameScene()
+{
+    bp::import("scenery");
+    IScene* scene = g_Application->GetLayerScene(EApplicationSceneLayer::SCENE);
+    return dynamic_cast<CGameScene*>(scene) != nullptr ? WrapScene(scene) : bp::object();
 }
 
 Vec2f GetMouse()
@@ -136,7 +145,8 @@ BOOST_PYTHON_MODULE(zell)
     // ChangePlayer to SaveGame come here, with the saved games and checkpoints.
     BindDifficulty();
     // DeletePlayer to ClosePocketLater come here, with the saved games, configuration, hints and pockets.
-    // GetScene and GetGameScene come here, with the scenes.
+    bp::def("GetScene", &GetScene);
+    bp::def("GetGameScene", &GetGameScene);
     BindSceneLayer();
     bp::def("ChangeSceneByGuid", &ChangeSceneByGuid);
     bp::def("ChangeScene", &ChangeScene);
