@@ -82,6 +82,8 @@ class CApplication : public IApplication
     CFontManager& GetFonts() override { return m_Fonts; }
     bool IsScaled() const override { return m_Scaled; }
     bool IsQuitting() const override { return m_Quit; }
+    void Quit() override { m_Quit = true; }
+    bool IsInCrossfadeState() const override { return m_Crossfade.HasState(); }
     void ShowSystemMessageBox(const std::string& text, const std::string& caption) override;
     std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) override;
     void SetHoverWidget(const TWidgetReference& widget) override { m_HoverCurrent = widget; }
@@ -136,7 +138,6 @@ class CApplication : public IApplication
     void ResetConfigLoadErrorFlag() { m_ConfigLoadError = false; }
     Platform::TPlatformServices& GetPlatform() { return m_Platform; }
 
-    void Quit() { m_Quit = true; }
     bool IsConsoleMode() const { return m_ConsoleMode; }
     u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
     bool IsDesktopTooSmall() const { return m_DesktopTooSmall; }

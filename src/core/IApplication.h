@@ -84,6 +84,10 @@ class IApplication
     virtual bool IsScaled() const = 0;
     // True from the moment the program began to end.
     virtual bool IsQuitting() const = 0;
+    // Ends the main loop after the current turn.
+    virtual void Quit() = 0;
+    // True while a fade-out or fade-in of the main layer runs.
+    virtual bool IsInCrossfadeState() const = 0;
     // The platform's message box, also written to the application log.
     virtual void ShowSystemMessageBox(const std::string& text, const std::string& caption) = 0;
 
