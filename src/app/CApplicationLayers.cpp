@@ -4,7 +4,9 @@
 #include "core/StringUtils.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CGameScene.h"
+#include "widgets/CTasklistWidget.h"
 #include "widgets/CTextWidget.h"
+#include "widgets/CTooltipWidget.h"
 #include "widgets/CWidget.h"
 #include "widgets/IScene.h"
 
@@ -154,8 +156,15 @@ std::unique_ptr<IWidget> CApplication::CreateWidget(IScene* scene, IWidget* pare
     // "Inventory" makes the inventory widget here, with the inventory.
     if (subclass == "text")
         return std::make_unique<CTextWidget>(parent, scene, subclass);
-    // "tooltip" makes the tooltip widget here (a text widget, centred, with its tooltip flag), with the tooltip.
-    // "tasklist" makes the task-list widget here, with the task list.
+    if (subclass == "tooltip")
+    {
+        auto tooltip = std::make_unique<CTooltipWidget>(parent, scene, subclass);
+        tooltip->SetTextAlign(EAlignType::CENTER);
+        tooltip->SetFollowCursor(true);
+        return tooltip;
+    }
+    if (subclass == "tasklist")
+        return std::make_unique<CTasklistWidget>(parent, scene, subclass);
     // "strategyguide" makes the strategy-guide widget here, with the strategy guide.
     return std::make_unique<CWidget>(parent, scene, subclass);
 }

@@ -97,6 +97,8 @@ class IApplication
     // Widget records of the frame, rebuilt by the layers' drawing.
     virtual void SetHoverWidget(const TWidgetReference& widget) = 0;
     virtual void SetCurrentCursorName(const std::string& name) = 0;
+    // The cursor the widgets drawn so far in this frame asked for; "arrow" when none did.
+    virtual const std::string& GetCurrentCursorName() const = 0;
     // The widget is drawn with time 0 right after the head-up layer of this frame.
     virtual void QueueDrawAfterUi(const TWidgetReference& widget) = 0;
     // The configuration's full-screen setting.
