@@ -80,8 +80,15 @@ void X11Window::Focus()
     auto* display = static_cast<Display*>(m_Display);
     if (display == nullptr || m_Window == 0)
         return;
+    // A window that is found is not always mapped yet, and focusing an unmapped window is an X error,
+    // which would end the test through Xlib's default handler.
+    for (int waited = 0; waited < 10000 && !IsMapped(); waited += 20)
+        usleep(20000);
+    XSync(display, False);
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSetInputFocus(display, m_Window, RevertToParent, CurrentTime);
     XSync(display, False);
+    XSetErrorHandler(previous);
 }
 
 void X11Window::RequestClose()
