@@ -2,6 +2,8 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "core/StringUtils.h"
+#include "scenes/CBaseScene.h"
+#include "scenes/CGameScene.h"
 #include "widgets/CTextWidget.h"
 #include "widgets/CWidget.h"
 #include "widgets/IScene.h"
@@ -122,9 +124,27 @@ CApplication::ESceneClass CApplication::SceneClassFor(const std::string& name, E
 
 std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
-    // The class that SceneClassFor names is made here for the name on the layer, with the scene
-    // classes; until they exist no layer gets a scene.
-    static_cast<void>(SceneClassFor(name, layer));
+    switch (SceneClassFor(name, layer))
+    {
+    case ESceneClass::GAME_SCENE:
+        return std::make_unique<CGameScene>(name, layer);
+    case ESceneClass::UI_SCENE:
+        // Made as a base scene until the head-up scene class exists, so that its widgets and script load.
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::BASE_SCENE:
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::POCKET_SCENE:
+        // The pocket scene is made here, with the pocket scenes.
+        return nullptr;
+    case ESceneClass::TUTORIAL_MESSAGE_BOX:
+    case ESceneClass::MESSAGE_BOX:
+    case ESceneClass::ITEM_MESSAGE_BOX:
+    case ESceneClass::YES_NO_BOX:
+        // The message-box scenes are made here, with the message boxes.
+        return nullptr;
+    case ESceneClass::NONE:
+        break;
+    }
     return nullptr;
 }
 

@@ -68,8 +68,7 @@ f32 UserValue(const std::vector<Vec2f>& points, f32 t)
     return p.y + (q.y - p.y) / (q.x - p.x) * (t - p.x);
 }
 
-// The envelope's amplitude at the progress t. Inline: the update of every running envelope goes
-// through here.
+// The envelope's amplitude at the progress t.
 inline f32 EnvelopeValue(int envelope, f32 ampStart, f32 ampEnd, bool loop, const std::vector<Vec2f>& points, f32 t)
 {
     const f32 range = ampEnd - ampStart;
@@ -91,7 +90,7 @@ inline f32 EnvelopeValue(int envelope, f32 ampStart, f32 ampEnd, bool loop, cons
 }
 
 // The widget operation of a field number; badvalue and unknown numbers do nothing.
-inline void WriteField(IWidget& widget, int field, f32 v)
+void WriteField(IWidget& widget, int field, f32 v)
 {
     switch (static_cast<EAnimatorField>(field))
     {
@@ -174,9 +173,11 @@ bool CEnvelopeAnimator::Update(u32 time)
             p_start = m_Run.paramStart = ReadField(*m_Widget, m_Run.field);
     }
     m_Run.started = !finished;
-    // One place that evaluates and writes, so that both inline here.
+    // One place evaluates and writes, so that both inline here.
     const f32 t = finished ? 1.0f : Progress(time);
-    Apply(EnvelopeValue(m_Run.envelope, m_Run.ampStart, m_Run.ampEnd, m_Run.loop, m_Points, t));
+    const f32 amplitude = EnvelopeValue(m_Run.envelope, m_Run.ampStart, m_Run.ampEnd, m_Run.loop, m_Points, t);
+    if (m_Widget != nullptr)
+        WriteField(*m_Widget, m_Run.field, m_Run.paramStart + (m_Run.paramEnd - m_Run.paramStart) * amplitude);
     return !finished;
 }
 
@@ -231,11 +232,5 @@ f32 CEnvelopeAnimator::Progress(u32 time) const
     if (m_Run.duration == 0)
         return 1.0f;
     return elapsed / static_cast<f32>(m_Run.duration);
-}
-
-void CEnvelopeAnimator::Apply(f32 amplitude)
-{
-    if (m_Widget != nullptr)
-        WriteField(*m_Widget, m_Run.field, m_Run.paramStart + (m_Run.paramEnd - m_Run.paramStart) * amplitude);
 }
 } // namespace Zell

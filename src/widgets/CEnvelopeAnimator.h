@@ -74,7 +74,6 @@ class CEnvelopeAnimator : public CAnimatorBase
 
     // Progress of the run at the time; a run with no speed and no duration is at its end.
     f32 Progress(u32 time) const;
-    void Apply(f32 amplitude);
 
     TRun m_Run;
     std::vector<Vec2f> m_Points;
