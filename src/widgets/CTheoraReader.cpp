@@ -166,8 +166,10 @@ bool CTheoraReader::DecodeNextPacket()
         if (result > 0)
             break;
     }
-    // A damaged packet leaves the decoder on its last picture.
-    theora_decode_packetin(&m_Decoder, &m_Packet);
+    // A damaged packet leaves the decoder on its last picture. Until a packet with a picture has been
+    // decoded, the decoder's picture is not set up at all.
+    if (theora_decode_packetin(&m_Decoder, &m_Packet) == 0 && m_Packet.bytes > 0)
+        m_HasPicture = true;
     return true;
 }
 
@@ -179,7 +181,7 @@ double CTheoraReader::GetGranuleTime()
 bool CTheoraReader::GetPicture(TYuvPlanes& planes)
 {
     yuv_buffer yuv;
-    if (!m_DecoderStarted || theora_decode_YUVout(&m_Decoder, &yuv) != 0)
+    if (!m_HasPicture || theora_decode_YUVout(&m_Decoder, &yuv) != 0)
         return false;
     planes.y = yuv.y;
     planes.u = yuv.u;

@@ -35,7 +35,8 @@ class CTheoraReader
     // The decoder's position after the last packet, and the time in seconds at which that frame ends.
     ogg_int64_t GetGranulePosition() const { return m_Decoder.granulepos; }
     double GetGranuleTime();
-    // The planes of the decoder's current picture; false when it gives none.
+    // The planes of the decoder's current picture; false when it gives none, as before the first packet
+    // that held a picture.
     bool GetPicture(TYuvPlanes& planes);
 
   private:
@@ -56,6 +57,7 @@ class CTheoraReader
     theora_state m_Decoder;
     bool m_StreamStarted = false;
     bool m_DecoderStarted = false;
+    bool m_HasPicture = false;
     int m_HeaderCount = 0;
 };
 } // namespace Zell::Internal

@@ -9,6 +9,20 @@ namespace ZellTest
 namespace
 {
 constexpr std::size_t PAGE_HEADER = 27;
+
+// The length of the page that starts at the offset, 0 when no whole page starts there.
+std::size_t PageLength(const std::string& bytes, std::size_t at)
+{
+    if (at + PAGE_HEADER > bytes.size() || bytes.compare(at, 4, "OggS") != 0)
+        return 0;
+    const std::size_t segments = static_cast<unsigned char>(bytes[at + PAGE_HEADER - 1]);
+    if (at + PAGE_HEADER + segments > bytes.size())
+        return 0;
+    std::size_t length = PAGE_HEADER + segments;
+    for (std::size_t i = 0; i < segments; ++i)
+        length += static_cast<unsigned char>(bytes[at + PAGE_HEADER + i]);
+    return at + length <= bytes.size() ? length : 0;
+}
 } // namespace
 
 std::string GreyRampVideo(int frames, int fpsNumerator, int fpsDenominator)
@@ -35,21 +49,25 @@ std::size_t OggPageBodyStart(const std::string& page)
 std::vector<std::string> SplitOggPages(const std::string& file)
 {
     std::vector<std::string> pages;
-    std::size_t at = 0;
-    while (at + PAGE_HEADER <= file.size() && file.compare(at, 4, "OggS") == 0)
-    {
-        const std::size_t segments = static_cast<unsigned char>(file[at + PAGE_HEADER - 1]);
-        if (at + PAGE_HEADER + segments > file.size())
-            break;
-        std::size_t length = PAGE_HEADER + segments;
-        for (std::size_t i = 0; i < segments; ++i)
-            length += static_cast<unsigned char>(file[at + PAGE_HEADER + i]);
-        if (at + length > file.size())
-            break;
+    for (std::size_t at = 0, length = 0; (length = PageLength(file, at)) != 0; at += length)
         pages.push_back(file.substr(at, length));
+    return pages;
+}
+
+std::string ResealOggPages(std::string bytes)
+{
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        const std::size_t length = PageLength(bytes, at);
+        if (length == 0)
+        {
+            ++at;
+            continue;
+        }
+        bytes.replace(at, length, ResealOggPage(bytes.substr(at, length)));
         at += length;
     }
-    return pages;
+    return bytes;
 }
 
 std::string ResealOggPage(std::string page)

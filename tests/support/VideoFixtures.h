@@ -14,6 +14,9 @@ int GreyRampLevel(int frame);
 std::vector<std::string> SplitOggPages(const std::string& file);
 // The page with its checksum computed again, after a test changed it.
 std::string ResealOggPage(std::string page);
+// The bytes with the checksum of every whole page in them computed again, so that changes inside pages
+// reach the codec instead of failing the page's check.
+std::string ResealOggPages(std::string bytes);
 // The offset of the first byte of a page's body.
 std::size_t OggPageBodyStart(const std::string& page);
 } // namespace ZellTest

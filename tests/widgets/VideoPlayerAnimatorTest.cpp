@@ -290,3 +290,22 @@ TEST_F(VideoPlayerAnimatorTest, PlayVideoNamesAFileOfTheVideoFolder)
     EXPECT_THROW(shown.PlayVideo("ramp_cut"), XVideoError);
     EXPECT_EQ(shown.GetRenderAnimatorCount(), 1u);
 }
+
+TEST_F(VideoPlayerAnimatorTest, VideoWhosePictureCannotBeDecodedStopsWithAnErrorLine)
+{
+    std::vector<std::string> pages = SplitOggPages(pack->files["video/ramp.ogv"]);
+    ASSERT_EQ(pages.size(), 3u);
+    // The third page starts with the first frame's packet; marked as a header packet it cannot be decoded,
+    // and before it no picture was decoded.
+    pages[2][OggPageBodyStart(pages[2])] = static_cast<char>(pages[2][OggPageBodyStart(pages[2])] | 0x80);
+    pack->Add("video/damaged.ogv", pages[0] + pages[1] + ResealOggPage(pages[2]));
+    const auto video = Play("video/damaged.ogv");
+    ASSERT_TRUE(video->HasStream());
+    for (u32 time = 1000; time < 1200; time += 40)
+        DrawAt(time);
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(CountOccurrences(AppLog(), "[ERROR] VideoPlayer.CopyFrame: Decode YUV error\n"), 1u) << AppLog();
+    EXPECT_EQ(video->texture->locks, 1) << "only the clear at Attach";
+    EXPECT_EQ(widget->GetRenderAnimatorCount(), 1u);
+    EXPECT_EQ(video->sprite->draws, 5) << "the cleared picture stays";
+}
