@@ -82,10 +82,13 @@ class CApplication : public IApplication
     CFontManager& GetFonts() override { return m_Fonts; }
     bool IsScaled() const override { return m_Scaled; }
     bool IsQuitting() const override { return m_Quit; }
+    void Quit() override { m_Quit = true; }
+    bool IsInCrossfadeState() const override { return m_Crossfade.HasState(); }
     void ShowSystemMessageBox(const std::string& text, const std::string& caption) override;
     std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) override;
     void SetHoverWidget(const TWidgetReference& widget) override { m_HoverCurrent = widget; }
     void SetCurrentCursorName(const std::string& name) override { m_CurrentCursor = name; }
+    const std::string& GetCurrentCursorName() const override { return m_CurrentCursor; }
     // A widget is queued once, so that the queue cannot grow while no head-up scene draws it.
     void QueueDrawAfterUi(const TWidgetReference& widget) override;
     bool IsFullscreen() const override { return m_Config.fullscreen; }
@@ -136,7 +139,6 @@ class CApplication : public IApplication
     void ResetConfigLoadErrorFlag() { m_ConfigLoadError = false; }
     Platform::TPlatformServices& GetPlatform() { return m_Platform; }
 
-    void Quit() { m_Quit = true; }
     bool IsConsoleMode() const { return m_ConsoleMode; }
     u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
     bool IsDesktopTooSmall() const { return m_DesktopTooSmall; }
@@ -144,7 +146,6 @@ class CApplication : public IApplication
     bool IsWindowFocused() const { return m_Focused; }
     bool IsWindowMinimised() const { return m_Minimised; }
     u32 GetInputLockEnd() const { return m_InputLockEnd; }
-    const std::string& GetCurrentCursorName() const { return m_CurrentCursor; }
     const std::string& GetWindowTitle() const { return m_WindowTitle; }
     const std::string& GetGameId() const { return m_GameId; }
     const std::string& GetCompanyName() const { return m_CompanyName; }

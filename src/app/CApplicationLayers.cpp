@@ -2,7 +2,11 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "core/StringUtils.h"
+#include "scenes/CBaseScene.h"
+#include "scenes/CGameScene.h"
+#include "widgets/CTasklistWidget.h"
 #include "widgets/CTextWidget.h"
+#include "widgets/CTooltipWidget.h"
 #include "widgets/CWidget.h"
 #include "widgets/IScene.h"
 
@@ -122,9 +126,27 @@ CApplication::ESceneClass CApplication::SceneClassFor(const std::string& name, E
 
 std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
-    // The class that SceneClassFor names is made here for the name on the layer, with the scene
-    // classes; until they exist no layer gets a scene.
-    static_cast<void>(SceneClassFor(name, layer));
+    switch (SceneClassFor(name, layer))
+    {
+    case ESceneClass::GAME_SCENE:
+        return std::make_unique<CGameScene>(name, layer);
+    case ESceneClass::UI_SCENE:
+        // Made as a base scene until the head-up scene class exists, so that its widgets and script load.
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::BASE_SCENE:
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::POCKET_SCENE:
+        // The pocket scene is made here, with the pocket scenes.
+        return nullptr;
+    case ESceneClass::TUTORIAL_MESSAGE_BOX:
+    case ESceneClass::MESSAGE_BOX:
+    case ESceneClass::ITEM_MESSAGE_BOX:
+    case ESceneClass::YES_NO_BOX:
+        // The message-box scenes are made here, with the message boxes.
+        return nullptr;
+    case ESceneClass::NONE:
+        break;
+    }
     return nullptr;
 }
 
@@ -134,8 +156,15 @@ std::unique_ptr<IWidget> CApplication::CreateWidget(IScene* scene, IWidget* pare
     // "Inventory" makes the inventory widget here, with the inventory.
     if (subclass == "text")
         return std::make_unique<CTextWidget>(parent, scene, subclass);
-    // "tooltip" makes the tooltip widget here (a text widget, centred, with its tooltip flag), with the tooltip.
-    // "tasklist" makes the task-list widget here, with the task list.
+    if (subclass == "tooltip")
+    {
+        auto tooltip = std::make_unique<CTooltipWidget>(parent, scene, subclass);
+        tooltip->SetTextAlign(EAlignType::CENTER);
+        tooltip->SetFollowCursor(true);
+        return tooltip;
+    }
+    if (subclass == "tasklist")
+        return std::make_unique<CTasklistWidget>(parent, scene, subclass);
     // "strategyguide" makes the strategy-guide widget here, with the strategy guide.
     return std::make_unique<CWidget>(parent, scene, subclass);
 }

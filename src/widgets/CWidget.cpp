@@ -15,6 +15,7 @@
 #include <boost/python/errors.hpp>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace Zell
 {
@@ -35,18 +36,28 @@ constexpr s32 TEXTURE_FORMAT_JPG24 = 0;
 constexpr int DISTORT_ANIMATOR = 4;
 constexpr int TEXTURE_SEQUENCER = 5;
 
-// Sets the flag for a run and gives back the value it had, also when the run throws.
+// Sets the flag for a run and gives back the value it had, also when the run throws; the outermost
+// run then releases the animators cleared while it ran.
 class TUpdatingScope
 {
   public:
-    explicit TUpdatingScope(bool& flag) : m_Flag(flag), m_Previous(flag) { m_Flag = true; }
+    TUpdatingScope(bool& flag, CWidget::AnimatorList& cleared) : m_Flag(flag), m_Previous(flag), m_Cleared(cleared)
+    {
+        m_Flag = true;
+    }
     TUpdatingScope(const TUpdatingScope&) = delete;
     TUpdatingScope& operator=(const TUpdatingScope&) = delete;
-    ~TUpdatingScope() { m_Flag = m_Previous; }
+    ~TUpdatingScope()
+    {
+        m_Flag = m_Previous;
+        if (!m_Previous && !m_Cleared.empty())
+            m_Cleared.clear();
+    }
 
   private:
     bool& m_Flag;
     bool m_Previous;
+    CWidget::AnimatorList& m_Cleared;
 };
 
 TMatrix3 Translation(f32 x, f32 y)
@@ -149,13 +160,15 @@ void RunAnimatorList(CWidget::AnimatorList& list, const u32& clears, u32 time, F
     const u32 clearsAtStart = clears;
     for (auto it = list.begin(); it != list.end();)
     {
-        if (!filter(**it))
+        IWidgetAnimator& animator = **it;
+        if (!filter(animator))
         {
             ++it;
             continue;
         }
-        const std::shared_ptr<IWidgetAnimator> animator = *it;
-        const bool running = animator->Update(time);
+        // Not held by a copy of its pointer: a clear during the run keeps what it removes until the
+        // run ends, so the animator outlives its own Update.
+        const bool running = animator.Update(time);
         if (clears != clearsAtStart)
             return;
         if (running)
@@ -764,7 +777,7 @@ void CWidget::InvalidateMatrix()
 
 void CWidget::UpdateAnimators(u32 time)
 {
-    const TUpdatingScope updating(m_UpdatingAnimators);
+    const TUpdatingScope updating(m_UpdatingAnimators, m_ClearedAnimators);
     m_Animators.splice(m_Animators.end(), m_PendingAnimators);
     RunAnimatorList(
         m_Animators, m_AnimatorClears, time, [](const IWidgetAnimator&) { return true; },
@@ -778,7 +791,7 @@ void CWidget::UpdateAnimators(u32 time)
 
 void CWidget::RunRenderAnimators(int pass, u32 time)
 {
-    const TUpdatingScope updating(m_UpdatingAnimators);
+    const TUpdatingScope updating(m_UpdatingAnimators, m_ClearedAnimators);
     m_RenderAnimators.splice(m_RenderAnimators.end(), m_PendingRenderAnimators);
     const bool before = pass == 1;
     RunAnimatorList(
@@ -849,22 +862,35 @@ void CWidget::AddAnimatorById(const std::string& name)
 void CWidget::ClearAnimators()
 {
     ++m_AnimatorClears;
-    m_PendingAnimators.clear();
-    m_Animators.clear();
+    DropAnimators(m_PendingAnimators, m_PendingAnimators.begin(), m_PendingAnimators.end());
+    DropAnimators(m_Animators, m_Animators.begin(), m_Animators.end());
 }
 
 void CWidget::ClearRenderAnimators()
 {
     ++m_RenderAnimatorClears;
-    m_PendingRenderAnimators.clear();
-    m_RenderAnimators.clear();
+    DropAnimators(m_PendingRenderAnimators, m_PendingRenderAnimators.begin(), m_PendingRenderAnimators.end());
+    DropAnimators(m_RenderAnimators, m_RenderAnimators.begin(), m_RenderAnimators.end());
 }
 
 void CWidget::ClearAnimatorsById(const std::string& name)
 {
     ++m_AnimatorClears;
-    m_Animators.remove_if([&name](const std::shared_ptr<IWidgetAnimator>& animator)
-                          { return animator->GetName() == name; });
+    for (auto it = m_Animators.begin(); it != m_Animators.end();)
+    {
+        const auto next = std::next(it);
+        if ((*it)->GetName() == name)
+            DropAnimators(m_Animators, it, next);
+        it = next;
+    }
+}
+
+void CWidget::DropAnimators(AnimatorList& list, AnimatorList::iterator first, AnimatorList::iterator last)
+{
+    if (m_UpdatingAnimators)
+        m_ClearedAnimators.splice(m_ClearedAnimators.end(), list, first, last);
+    else
+        list.erase(first, last);
 }
 
 std::size_t CWidget::GetAnimatorCount() const

@@ -185,6 +185,8 @@ class CWidget : public IWidget
     void DrawPicture(ISprite& picture, u8 alpha, u32 sceneTime);
     // Adds a clone of the storage's animator, or logs the error line that starts with what.
     void AddStoredAnimator(const IScene::AnimatorStorage* storage, const TAnimatorGuid& animator, const char* what);
+    // Takes the animators out of the list: at once, or during a run into the cleared list until it ends.
+    void DropAnimators(AnimatorList& list, AnimatorList::iterator first, AnimatorList::iterator last);
 
     // Members in the record's declaration order of the added fields.
     IScene* m_Scene = nullptr;
@@ -207,6 +209,8 @@ class CWidget : public IWidget
     // Counts the clears of each running list, so that a run notices a list changed under it.
     u32 m_AnimatorClears = 0;
     u32 m_RenderAnimatorClears = 0;
+    // Animators cleared during a run, released when it ends: the running one may be among them.
+    AnimatorList m_ClearedAnimators;
     AnimatorList m_PendingAnimators;
     AnimatorList m_PendingRenderAnimators;
     u32 m_RenderAfterUiDeadline = 0;

@@ -1,4 +1,4 @@
-#include "../graphics/GraphicsFixture.h"
+#include "BoxFont.h"
 #include "WidgetFixture.h"
 #include "graphics/CBitmapFont.h"
 #include "graphics/SpriteMaterial.h"
@@ -10,18 +10,6 @@ using namespace ZellTest;
 
 namespace
 {
-// A bitmap font file of size 20 whose printable ASCII glyphs are 8 x 8 boxes, 1 right and 2 down
-// from the pen, each advancing 10 pixels.
-std::string FontFile()
-{
-    std::string text = "info face=\"Serif\" size=20\n"
-                       "common lineHeight=24 base=20 scaleW=64 scaleH=64 pages=1\n"
-                       "page id=0 file=\"serif_0.png\"\n";
-    for (int c = 32; c < 127; ++c)
-        text += "char id=" + std::to_string(c) + " x=0 y=0 width=8 height=8 xoffset=1 yoffset=2 xadvance=10 page=0\n";
-    return text;
-}
-
 // The text widget's own font, read from its files through the pack.
 class TextWidgetTest : public WidgetFixture
 {
@@ -30,13 +18,9 @@ class TextWidgetTest : public WidgetFixture
     {
         WidgetFixture::SetUp();
         auto pack = std::make_unique<MemoryPack>();
-        irr::video::IVideoDriver& driver = *app->GetVideoDriver();
-        pack->Add("fonts/serif_28_euro.fnt", FontFile());
-        pack->Add("fonts/serif_0.png",
-                  EncodePicture(*app->GetDevice(), SolidPicture(driver, 64, 64, irr::video::SColor(0xFFFFFFFF)).Get(),
-                                "page.png"));
+        MemoryPack& files = *pack;
         app->resourcePack = std::move(pack);
-        app->GetFonts().LoadFont(CTextWidget::DEFAULT_FONT, TResourcePath("fonts/serif_28_euro.fnt"));
+        LoadBoxFont(*app, files, CTextWidget::DEFAULT_FONT, 20);
         ASSERT_NE(app->GetFonts().FindFont(CTextWidget::DEFAULT_FONT), nullptr);
     }
 

@@ -3,6 +3,7 @@
 #include "core/XAbstractMethodCall.h"
 #include "storage/CStorageSet.h"
 
+#include <functional>
 #include <stdexcept>
 
 using namespace Zell;
@@ -133,6 +134,61 @@ TEST_F(WidgetAnimatorListTest, ClearsFromInsideAnUpdateEndThatRun)
     widget.RunRenderAnimators(0, 2);
     EXPECT_EQ(journal.back(), "render clearer@2");
     EXPECT_EQ(widget.GetRenderAnimatorCount(), 0u);
+}
+
+// The list holds the only pointer to each animator here: a clear from inside its own update must
+// keep it alive until the update returns, and release it by the end of the run.
+TEST_F(WidgetAnimatorListTest, AnAnimatorThatClearsItsOwnListOutlivesItsUpdate)
+{
+    struct Case
+    {
+        const char* what;
+        bool render;
+        std::function<void(CWidget&)> clear;
+    };
+    const Case cases[] = {
+        {"ClearAnimators", false, [](CWidget& w) { w.ClearAnimators(); }},
+        {"ClearAnimatorsById", false, [](CWidget& w) { w.ClearAnimatorsById("self"); }},
+        {"ClearRenderAnimators", true, [](CWidget& w) { w.ClearRenderAnimators(); }},
+    };
+    u32 uid = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CWidget& widget = scene.AddTop(++uid);
+        std::weak_ptr<FakeAnimator> self;
+        std::weak_ptr<FakeAnimator> other;
+        bool aliveAfterClear = false;
+        {
+            auto animator = Animator("self");
+            animator->onUpdate = [&](u32)
+            {
+                c.clear(widget);
+                aliveAfterClear = !self.expired();
+            };
+            self = animator;
+            auto second = Animator("self");
+            other = second;
+            if (c.render)
+            {
+                widget.AddRenderAnimator(animator);
+                widget.AddRenderAnimator(second);
+            }
+            else
+            {
+                widget.AddAnimator(animator);
+                widget.AddAnimator(second);
+            }
+        }
+        if (c.render)
+            widget.RunRenderAnimators(0, 1);
+        else
+            widget.UpdateAnimators(1);
+        EXPECT_TRUE(aliveAfterClear);
+        EXPECT_TRUE(self.expired()) << "released when the run ends";
+        EXPECT_TRUE(other.expired());
+        EXPECT_EQ(widget.GetAnimatorCount() + widget.GetRenderAnimatorCount(), 0u);
+    }
 }
 
 TEST_F(WidgetAnimatorListTest, UpdatingFlagIsClearedWhenAnUpdateThrows)

@@ -211,8 +211,8 @@ TEST_F(WidgetTreeTest, FactoryChoosesTheClassByTheExactSubclassText)
     {
         const char* subclass;
         bool text;
-    } cases[] = {{"text", true},     {"Text", false},     {"", false},          {"TEXT", false},
-                 {"tooltip", false}, {"tasklist", false}, {"Inventory", false}, {"strategyguide", false}};
+    } cases[] = {{"text", true},    {"Text", false},     {"", false},          {"TEXT", false},
+                 {"tooltip", true}, {"tasklist", false}, {"Inventory", false}, {"strategyguide", false}};
     for (const auto& c : cases)
     {
         std::unique_ptr<IWidget> widget = app->CreateWidget(&scene, nullptr, c.subclass);
