@@ -13,7 +13,6 @@ namespace Zell
 namespace
 {
 constexpr f32 DEFAULT_FRAMES_PER_SECOND = 15.0f;
-constexpr int MAX_FRAMES = 99;
 constexpr u8 MAX_HIDDEN_ALPHA = 4;
 constexpr u32 MIN_FADED_FRAME_TIME = 16;
 // A layer is drawn only when its weight times the widget's alpha passes this: an alpha above 5.

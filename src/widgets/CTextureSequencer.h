@@ -40,6 +40,9 @@ struct TSequenceSettings
 class CTextureSequencer : public CAnimatorBase
 {
   public:
+    // Frames are numbered 01 to 99.
+    static constexpr int MAX_FRAMES = 99;
+
     explicit CTextureSequencer(const TSequenceSettings& settings);
 
     // Loads the frames and moves to the first one; the start stays the absolute start time.
