@@ -272,7 +272,7 @@ class CApplication : public IApplication
     bool m_Scaled = false;
     u32 m_PillarBoxOffset = 0;
     Internal::CApplicationSoundHost m_SoundHost{*this};
-    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock};
+    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock, {m_Platform.soundDriver, m_Platform.clock}};
     std::string m_WindowTitle;
     bool m_Quit = false;
     std::vector<TWidgetReference> m_DrawAfterUi;
