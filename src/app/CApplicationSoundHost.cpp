@@ -1,9 +1,20 @@
 #include "app/CApplicationSoundHost.h"
 
 #include "app/CApplication.h"
+#include "scenes/CGameScene.h"
 
 namespace Zell::Internal
 {
+namespace
+{
+std::optional<ISoundEngineHost::TSoundScene> SoundSceneOf(CBaseScene* scene)
+{
+    if (scene == nullptr)
+        return std::nullopt;
+    return ISoundEngineHost::TSoundScene{RetagGuid<GUID_SOUND>(scene->GetSceneGuid()), &scene->GetScheduler()};
+}
+} // namespace
+
 f32 CApplicationSoundHost::GetConfiguredVolume(SoundType type) const
 {
     const CAppConfig& config = m_Application.GetConfig();
@@ -39,14 +50,13 @@ std::optional<ISoundEngineHost::TSoundScene> CApplicationSoundHost::FindSoundSce
     switch (role)
     {
     case ESceneRole::HEAD_UP:
-        // No layer holds a head-up scene until the head-up scene class exists.
+        // The UI layer's scene when it is the head-up scene comes here, with the head-up scene class.
         return std::nullopt;
     case ESceneRole::POCKET:
-        // No layer holds a pocket scene until the pocket scene class exists.
+        // The POCKET layer's scene when it is a pocket scene comes here, with the pocket scene class.
         return std::nullopt;
     case ESceneRole::LOCATION:
-        // The location scene on the SCENE layer, with its identifier and scheduler, comes with its class.
-        return std::nullopt;
+        return SoundSceneOf(dynamic_cast<CGameScene*>(m_Application.GetLayerScene(EApplicationSceneLayer::SCENE)));
     }
     return std::nullopt;
 }
