@@ -17,15 +17,14 @@ std::optional<ISoundEngineHost::TSoundScene> SoundSceneOf(CBaseScene* scene)
 
 f32 CApplicationSoundHost::GetConfiguredVolume(SoundType type) const
 {
-    const CAppConfig& config = m_Application.GetConfig();
     switch (type)
     {
     case SoundType::EFFECT:
-        return config.fx_vol;
+        return m_Application.GetEffectsVolume();
     case SoundType::AMBIENT:
-        return config.env_vol;
+        return m_Application.GetEnvironmentVolume();
     case SoundType::MUSIC:
-        return config.music_vol;
+        return m_Application.GetMusicVolume();
     }
     return 1.0f;
 }
