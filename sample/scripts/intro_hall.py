@@ -1,5 +1,6 @@
 """The entrance hall, the first location: a glowing door to the study, a bell that pulses and rings,
-a moth flying across the room and a key that opens the chest when it is dropped on it."""
+a moth flying across the room, a clock ticking now and then and a key that opens the chest when it is
+dropped on it."""
 import scenery
 import zell
 
@@ -28,6 +29,7 @@ class intro_hall:
         scenery.AddEnvelopeAnimator(widget=self.widget("bell"), field=scenery.ANIMATORFIELD.SCALE,
                                     from_=0.92, to=1.08, envelope=1, speed=0.002, name="bell_pulse")
         self.fly()
+        zell.SoundEvent("hall_clock")
         if zell.GetScene(zell.SCENELAYER.UI) is None:
             zell.ChangeScene(zell.SCENELAYER.UI, "UI/INV")
         print("hall: set up;", zell.GetStrByGuid(HALL, "HINT"))
@@ -45,6 +47,7 @@ class intro_hall:
 
     def ring_bell(self):
         self.rings += 1
+        zell.SoundEvent("click")
         print("hall: the bell rings (%d)" % self.rings)
 
     # Drop handlers of the key's drag-and-drop record.

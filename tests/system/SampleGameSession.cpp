@@ -42,13 +42,14 @@ std::string PageText(const std::string& html)
 }
 } // namespace
 
-SampleGameSession::SampleGameSession(const std::string& gameFolder)
+SampleGameSession::SampleGameSession(const std::string& gameFolder, const std::vector<std::string>& environment)
 {
     if (!m_Xvfb.IsRunning())
         return;
     WriteConfig("fullscreen=\"False\"");
-    m_Game = std::make_unique<ChildProcess>(std::vector<std::string>{ZELL_AFTERMOOR_EXE}, gameFolder,
-                                            std::vector<std::string>{"XDG_DATA_HOME=" + home.Path()});
+    std::vector<std::string> variables{"XDG_DATA_HOME=" + home.Path()};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    m_Game = std::make_unique<ChildProcess>(std::vector<std::string>{ZELL_AFTERMOOR_EXE}, gameFolder, variables);
     if (!m_Game->Started())
         return;
     m_Window = std::make_unique<X11Window>(WINDOW_TITLE, 20000);
