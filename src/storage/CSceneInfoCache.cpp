@@ -31,7 +31,8 @@ bool CSceneInfoCache::Load(const TResourcePath&)
             Set(scene.uid,
                 std::make_shared<TSceneInfoCacheItem>(TSceneInfoCacheItem{SceneNameOf(folder), scene.scenetype}));
             return true;
-        });
+        },
+        true);
     return true;
 }
 } // namespace Zell

@@ -21,7 +21,8 @@ struct TSceneInfoCacheItem
 class CSceneInfoCache : public CFlatStorage<TSceneGuid, std::shared_ptr<TSceneInfoCacheItem>>
 {
   public:
-    // Reads every scene folder; the path is not used. A later scene with the same identifier wins.
+    // Reads every scene folder; the path is not used. A later scene with the same identifier wins. A scene
+    // file that gives no scene is logged with its path.
     bool Load(const TResourcePath& path) override;
 };
 } // namespace Zell

@@ -39,7 +39,8 @@ std::set<std::string> ListLocationFolders()
     return locations;
 }
 
-void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit)
+void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit,
+                        bool reportBadScenes)
 {
     for (const std::string& location : ListLocationFolders())
     {
@@ -55,15 +56,25 @@ void ForEachSceneFolder(const std::function<bool(const std::string& folder, cons
                 continue;
             const CXmlReader reader(scenePath, "Scene");
             const pugi::xml_node root = reader.GetRoot();
+            const auto report = [&](const std::string& reason)
+            {
+                if (reportBadScenes)
+                    LogResourceLine(folder + "/scene.xml load error:\n" + reason);
+            };
             if (!root)
+            {
+                if (reader.Parsed())
+                    report("No root element 'Scene'");
                 continue;
+            }
             Generated::MScene scene;
             try
             {
                 scene.Read(root);
             }
-            catch (const XXmlError&)
+            catch (const XXmlError& error)
             {
+                report(error.what());
                 continue;
             }
             if (!visit(folder, scene))

@@ -29,8 +29,10 @@ std::set<std::string> ListLocationFolders();
 
 // Calls visit for every scene folder, location by location in byte-wise order: each folder of a location
 // except "items", "quests" and "strings", whose "scene.xml" exists and reads into a scene record. Stops
-// when visit returns false.
-void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit);
+// when visit returns false. With reportBadScenes, a "scene.xml" that parses but gives no scene record is
+// logged with its path (one that does not read or parse has been logged by the reader).
+void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit,
+                        bool reportBadScenes = false);
 
 // An ordinary line of the application log.
 void LogResourceLine(const std::string& line);

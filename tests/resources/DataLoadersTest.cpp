@@ -68,6 +68,7 @@ TEST_F(DataLoadersTest, SceneInfoCacheNamesScenesAsTheListingSpellsThem)
     WriteData("locations/LONDON/B_LATER/scene.xml", Scene(C, "mg"));
     WriteData("locations/LONDON/NOUID/scene.xml", "<Scene scenetype=\"comics\"/>");
     WriteData("locations/LONDON/OTHERROOT/scene.xml", "<Widgets/>");
+    WriteData("locations/LONDON/SPACES/scene.xml", " \n");
 
     CSceneInfoCache& cache = storages.GetSceneInfos();
     EXPECT_TRUE(cache.Load(TResourcePath()));
@@ -82,8 +83,11 @@ TEST_F(DataLoadersTest, SceneInfoCacheNamesScenesAsTheListingSpellsThem)
     ASSERT_TRUE(cache.Find(TSceneGuid(), info));
     EXPECT_EQ(info->name, "LONDON/NOUID");
     EXPECT_EQ(cache.GetCount(), 3u);
-    // The reader reports the broken file; the cache itself logs nothing.
+    // The reader reports the file that does not parse; the cache reports those that parse into no scene.
     EXPECT_EQ(ErrorLines().size(), 1u);
+    EXPECT_FALSE(LogHas("broken/scene.xml load error"));
+    EXPECT_TRUE(LogHas("[APP] locations/LONDON/OTHERROOT/scene.xml load error:\nNo root element 'Scene'\n"));
+    EXPECT_TRUE(LogHas("[APP] locations/LONDON/SPACES/scene.xml load error:\nNo root element 'Scene'"));
 }
 
 TEST_F(DataLoadersTest, StringsTakeEnglishElseRussianAndLaterFilesWin)
@@ -147,6 +151,8 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
     WriteData("locations/INTRO/KITCHEN/scene.xml", Scene(B));
     WriteData("locations/INTRO/KITCHEN/tex/textures.xml", "<Scene>" + Texture(A, "door2") + "</Scene>");
     WriteData("locations/INTRO/NOSCENE/tex/textures.xml", "<Scene>" + Texture(C, "lost") + "</Scene>");
+    WriteData("locations/INTRO/OTHERROOT/scene.xml", "<Widgets/>");
+    WriteData("locations/INTRO/OTHERROOT/tex/textures.xml", "<Scene>" + Texture(C, "lost") + "</Scene>");
     WriteData("locations/INTRO/items/scene.xml", Scene(C));
     WriteData("locations/INTRO/items/tex/textures.xml",
               "<ItemTextures>" + Texture(C, "key", "jpg24") + "</ItemTextures>");
@@ -155,6 +161,7 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
     EXPECT_TRUE(textures.Load(TResourcePath()));
     EXPECT_EQ(textures.GetCount(), 2u);
     EXPECT_TRUE(LogHas("[APP] XML: Loaded 2 texture definitions"));
+    EXPECT_FALSE(LogHas("load error")) << "the texture scan skips scenes without a word";
     std::shared_ptr<CTextureInfo> door;
     ASSERT_TRUE(textures.Find(TTextureGuid::FromString(A), door));
     EXPECT_EQ(door->GetFullPath(), "locations/intro/kitchen/tex/door2");
