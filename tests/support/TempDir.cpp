@@ -91,7 +91,7 @@ std::string PageText(const std::string& html)
     for (std::size_t at = 0; at < html.size(); ++at)
     {
         const char c = html[at];
-        if (c == '<' || c == '>')
+        if (c == '<' || (c == '>' && inTag))
         {
             inTag = c == '<';
             continue;
