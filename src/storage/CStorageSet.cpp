@@ -21,7 +21,7 @@ void CStorageSet::Load()
     m_ItemTextures.Load(TResourcePath());
     for (const std::string& location : locations)
         m_ItemTree.Load(TResourcePath(location + "/items.xml"));
-    // The quests of the quest folders come here, with the quests.
+    m_Quests.LoadQuests(m_Strings, m_ItemTree);
 }
 
 Storyline& CStorageSet::GetStoryline(const std::string& locationName)
