@@ -66,6 +66,8 @@ class CHtmlLog
     static std::string LocalTimeStamp();
 
   private:
+    // Writes the time stamp when the line has none yet.
+    void StartLine();
     CHtmlLog& WritePiece(const std::string& piece);
     void WriteRaw(const std::string& text);
 
