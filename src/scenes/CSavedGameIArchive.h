@@ -18,9 +18,6 @@ class CSavedGameIArchive : public boost::archive::text_iarchive_impl<CSavedGameI
     // The stream must be a string stream over the whole file, so that what is left is known.
     explicit CSavedGameIArchive(std::istringstream& stream);
 
-    // The archive library version of the header.
-    unsigned int GetHeaderLibraryVersion() const { return m_HeaderVersion; }
-
   protected:
     friend class boost::archive::detail::interface_iarchive<CSavedGameIArchive>;
     friend class boost::archive::basic_text_iarchive<CSavedGameIArchive>;
