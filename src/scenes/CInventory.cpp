@@ -7,6 +7,7 @@
 #include "storage/CStorageSet.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace Zell
 {
@@ -14,10 +15,7 @@ namespace
 {
 CInventoryItem* FindTreeItem(const TInventoryItemGuid& item)
 {
-    if (g_Application == nullptr)
-        return nullptr;
-    const auto* node = g_Application->GetStorages().GetItemTree().FindNode(item);
-    return node != nullptr ? node->GetItem() : nullptr;
+    return g_Application != nullptr ? g_Application->GetStorages().GetItemTree().FindItem(item) : nullptr;
 }
 } // namespace
 
@@ -83,27 +81,32 @@ template <class Archive> void CInventory::save(Archive& archive, unsigned int) c
 
 template <class Archive> void CInventory::load(Archive& archive, unsigned int)
 {
-    std::vector<CInventorySlot*> slots;
-    // A pointer that the file names twice (a back reference) is one slot; null pointers are no slots.
-    std::set<CInventorySlot*> adopted;
-    const auto adopt = [&adopted](CInventorySlot* slot, Slots& into)
-    {
-        if (slot != nullptr && adopted.insert(slot).second)
-            into.emplace_back(slot);
-    };
+    // The vector of slot pointers that the writer saved, read element by element.
+    if (archive.LoadClassInformation())
+        archive.LoadNewObjectId();
+    boost::serialization::collection_size_type count;
+    archive >> count;
+    boost::serialization::item_version_type itemVersion;
+    archive >> itemVersion;
+
     Slots loaded;
-    try
+    std::set<unsigned int> slotIds;
+    Internal::CSavedGameIArchive::TPointerClass slotClass;
+    for (std::size_t i = 0; i < count; ++i)
     {
-        archive >> slots;
+        unsigned int objectId = 0;
+        const auto target = archive.LoadPointer(slotClass, objectId);
+        // A slot named again is the same slot; null pointers are no slots.
+        if (target == Internal::CSavedGameIArchive::EPointerTarget::EARLIER_OBJECT && slotIds.count(objectId) == 0)
+            throw std::runtime_error("an inventory slot refers to an object that is no slot");
+        if (target != Internal::CSavedGameIArchive::EPointerTarget::NEW_OBJECT)
+            continue;
+        std::unique_ptr<CInventorySlot> slot(new CInventorySlot());
+        slot->serialize(archive, 0);
+        loaded.push_back(std::move(slot));
+        if (slotClass.tracked)
+            slotIds.insert(objectId);
     }
-    catch (...)
-    {
-        for (CInventorySlot* slot : slots)
-            adopt(slot, loaded);
-        throw;
-    }
-    for (CInventorySlot* slot : slots)
-        adopt(slot, loaded);
     m_Slots.clear();
     for (auto& slot : loaded)
         if (!HasItem(slot->GetItem()))

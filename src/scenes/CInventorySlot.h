@@ -21,6 +21,8 @@ class CInventorySlot
 
   private:
     friend class boost::serialization::access;
+    // Reads slots without Boost's pointer loading.
+    friend class CInventory;
     // Made by the saved-game reader, which then reads the item.
     CInventorySlot() = default;
     template <class Archive> void serialize(Archive& archive, unsigned int version);

@@ -136,22 +136,22 @@ std::unique_ptr<CSavedGame> CSavedGame::ReadFrom(const std::string& text, int& f
     archive >> formatVersion;
     if (formatVersion != FORMAT_VERSION)
         return nullptr;
-    CSavedGame* game = nullptr;
+    Internal::CSavedGameIArchive::TPointerClass gameClass;
+    unsigned int objectId = 0;
+    if (archive.LoadPointer(gameClass, objectId) != Internal::CSavedGameIArchive::EPointerTarget::NEW_OBJECT)
+        throw std::runtime_error("the file holds no saved game");
+    std::unique_ptr<CSavedGame> game(new CSavedGame());
     try
     {
-        archive >> game;
+        game->serialize(archive, 0);
     }
     catch (...)
     {
-        // The archive gives out what it made before it failed; that must not save itself.
-        if (game != nullptr)
-            game->m_Autosave = false;
-        delete game;
+        // What was read so far is discarded; it must not save itself.
+        game->m_Autosave = false;
         throw;
     }
-    if (game == nullptr)
-        throw std::runtime_error("the file holds no saved game");
-    return std::unique_ptr<CSavedGame>(game);
+    return game;
 }
 
 std::unique_ptr<CSavedGame> CSavedGame::LoadSnapshot(const std::string& path, bool& loadError)

@@ -39,6 +39,52 @@ CSavedGameIArchive::CSavedGameIArchive(std::istringstream& stream)
     set_library_version(boost::serialization::library_version_type(std::min(m_HeaderVersion, known)));
 }
 
+bool CSavedGameIArchive::LoadClassInformation()
+{
+    bool tracked = false;
+    *this >> tracked;
+    boost::archive::version_type version;
+    load(version);
+    return tracked;
+}
+
+CSavedGameIArchive::EPointerTarget CSavedGameIArchive::LoadPointer(TPointerClass& kind, unsigned int& objectId)
+{
+    int classId = 0;
+    *this >> classId;
+    if (classId == -1)
+        return EPointerTarget::NONE;
+    if (classId < 0)
+        Refuse(boost::archive::archive_exception::unregistered_class);
+    if (kind.id == TPointerClass::UNSEEN)
+    {
+        kind.id = classId;
+        kind.tracked = LoadClassInformation();
+    }
+    else if (classId != kind.id)
+    {
+        Refuse(boost::archive::archive_exception::unregistered_class);
+    }
+    if (!kind.tracked)
+        return EPointerTarget::NEW_OBJECT;
+    *this >> objectId;
+    if (objectId > m_ObjectCount)
+        Refuse(boost::archive::archive_exception::pointer_conflict);
+    if (objectId < m_ObjectCount)
+        return EPointerTarget::EARLIER_OBJECT;
+    ++m_ObjectCount;
+    return EPointerTarget::NEW_OBJECT;
+}
+
+void CSavedGameIArchive::LoadNewObjectId()
+{
+    unsigned int objectId = 0;
+    *this >> objectId;
+    if (objectId != m_ObjectCount)
+        Refuse(boost::archive::archive_exception::pointer_conflict);
+    ++m_ObjectCount;
+}
+
 void CSavedGameIArchive::CheckAnnounced(std::size_t size) const
 {
     const std::streamsize left = is.rdbuf()->in_avail();

@@ -30,3 +30,4 @@ run ArchiveFuzzer archive
 run XmlReaderFuzzer xml
 run DdsLoaderFuzzer dds
 run FontParserFuzzer fnt
+run SavedGameFuzzer savegame

@@ -154,10 +154,15 @@ TEST_F(SavedGameTest, RefusedArchives)
         {"a class version above 0", Replaced(FULL_GAME, " 8 0 1 0 0 ", " 8 0 1 1 0 "), "class version"},
         {"a container class version above 0", Replaced(FULL_GAME, " 0 0 2 0 9 gate", " 0 1 2 0 9 gate"),
          "class version"},
-        {"the slot class of the older layout", Replaced(FULL_GAME, " 3 1 0 1 ", " 1 1 0 1 "), "unregistered class"},
+        {"slots of two classes", Replaced(FULL_GAME, " 3 2 5 6 7 8 ", " 2 2 5 6 7 8 "), "unregistered class"},
+        {"an object identifier ahead of the objects read", Replaced(FULL_GAME, " 3 2 5 6 7 8 ", " 3 5 5 6 7 8 "),
+         "pointer conflict"},
+        {"a saved game that is no new object", Replaced(FULL_GAME, " 8 0 1 0 0 ", " 8 0 1 0 1 "), "pointer conflict"},
         {"a count beyond the file", Replaced(FULL_GAME, " 0 0 2 0 9 gate", " 0 0 4000000000 0 9 gate"),
          "input stream error"},
         {"a text beyond the file", Replaced(FULL_GAME, " 3 bob ", " 99999999999 bob "), "input stream error"},
+        {"a slot that names the saved game", Replaced(FULL_GAME, " 3 2 5 6 7 8 ", " 3 0 "),
+         "an inventory slot refers to an object that is no slot"},
         {"no saved game", "22 serialization::archive 6 8 -1\n", "the file holds no saved game"},
         {"a bool that is no bool", FULL_GAME.substr(0, FULL_GAME.size() - 2) + "7\n", "input stream error"},
     };
@@ -200,6 +205,16 @@ TEST_F(SavedGameTest, EveryShorterFileFailsToRead)
         }
     }
     EXPECT_TRUE(Read(FULL_GAME.substr(0, FULL_GAME.size() - 1)));
+}
+
+TEST_F(SavedGameTest, SlotsMayCarryTheClassIdentifierOfTheOlderLayout)
+{
+    // Numbering only the classes saved through pointers, as older files did, the slots' class is 1.
+    const std::unique_ptr<CSavedGame> game =
+        Read(Replaced(Replaced(FULL_GAME, " 3 1 0 1 ", " 1 1 0 1 "), " 3 2 5 6 7 8 ", " 1 2 5 6 7 8 "));
+    ASSERT_TRUE(game);
+    ExpectFullGame(*game);
+    EXPECT_EQ(Written(*game), FULL_GAME);
 }
 
 TEST_F(SavedGameTest, SlotsNamedTwiceOrNullAreOneSlotOrNone)
