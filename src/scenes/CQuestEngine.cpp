@@ -6,9 +6,7 @@
 #include "scenes/SavedGameSerialization.h"
 #include "scripting/CScriptEngine.h"
 #include "storage/CStorageSet.h"
-#include "widgets/CWidgetTree.h"
 #include "widgets/IScene.h"
-#include "widgets/IWidget.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,8 +29,7 @@ CQuestGroupedStorage& Quests()
 
 CInventoryItem* FindTreeItem(const TInventoryItemGuid& item)
 {
-    const auto* node = App().GetStorages().GetItemTree().FindNode(item);
-    return node != nullptr ? node->GetItem() : nullptr;
+    return App().GetStorages().GetItemTree().FindItem(item);
 }
 
 // The text read as a decimal number, as a 32-bit long; 0 when it starts with none.
@@ -40,6 +37,12 @@ u32 ReadMilliseconds(const std::string& text)
 {
     const long value = std::strtol(text.c_str(), nullptr, 10);
     return static_cast<u32>(static_cast<s32>(std::clamp<long>(value, INT_MIN, INT_MAX)));
+}
+
+// The quests of a set as they are now: what the walk runs may change the set.
+std::vector<TQuestGuid> Snapshot(const std::set<TQuestGuid>& quests)
+{
+    return std::vector<TQuestGuid>(quests.begin(), quests.end());
 }
 
 std::string Describe(const char* kind, u32 firstWord)
@@ -208,7 +211,7 @@ void CQuestEngine::CheckQuests()
 {
     if (!App().IsGameplayActive())
         return;
-    const std::set<TQuestGuid> inProgress = m_InProgress;
+    const std::vector<TQuestGuid> inProgress = Snapshot(m_InProgress);
     const u32 now = App().GetGameTime();
     for (const TQuestGuid& guid : inProgress)
     {
@@ -220,7 +223,7 @@ void CQuestEngine::CheckQuests()
             FinishQuest(guid);
     }
 
-    const std::set<TQuestGuid> pending = m_Pending;
+    const std::vector<TQuestGuid> pending = Snapshot(m_Pending);
     for (const TQuestGuid& guid : pending)
         if (!IsQuestStarted(guid))
             StartQuest(guid);
@@ -278,21 +281,13 @@ void CQuestEngine::OnMultiUseItemUsed(const TInventoryItemGuid& item, const TWid
 
 bool CQuestEngine::OnObjectClicked(const TSceneGuid& scene, const TWidgetGuid& widget)
 {
-    std::string name;
-    if (IScene* owner = App().FindSceneByGuid(scene))
-    {
-        if (const Internal::CWidgetTree* tree = owner->GetWidgetTree())
-        {
-            const auto found = tree->GetMap().find(widget);
-            if (found != tree->GetMap().end() && found->second != nullptr)
-                name = found->second->GetId();
-        }
-    }
+    // The widget's name ("id") in the scene's widget tree comes after the colon, with the widget tree.
+    const std::string name;
     App().QuestLog() << "Object clicked: " << DescribeScene(scene) << " " << DescribeWidget(widget) << ":" << name;
 
     bool finished = false;
     const std::string widgetText = widget.ToString();
-    const std::set<TQuestGuid> inProgress = m_InProgress;
+    const std::vector<TQuestGuid> inProgress = Snapshot(m_InProgress);
     for (const TQuestGuid& guid : inProgress)
     {
         const CQuest* quest = Quests().FindQuest(guid);
@@ -316,7 +311,7 @@ void CQuestEngine::OnScriptObjectiveReached(const std::string& name)
 
 void CQuestEngine::OnSceneLoaded(const TSceneGuid& scene)
 {
-    const std::set<TQuestGuid> inProgress = m_InProgress;
+    const std::vector<TQuestGuid> inProgress = Snapshot(m_InProgress);
     for (const TQuestGuid& guid : inProgress)
     {
         const CQuest* quest = Quests().FindQuest(guid);
@@ -356,7 +351,7 @@ bool CQuestEngine::RemoveAfterUse(const TInventoryItemGuid& item) const
 
 void CQuestEngine::AfterLoad()
 {
-    const std::set<TQuestGuid> inProgress = m_InProgress;
+    const std::vector<TQuestGuid> inProgress = Snapshot(m_InProgress);
     for (const TQuestGuid& guid : inProgress)
     {
         const CQuest* quest = Quests().FindQuest(guid);

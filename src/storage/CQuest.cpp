@@ -36,8 +36,8 @@ void CQuest::Resolve(TIntlStringTable& strings, CItemTreeStorage& items)
     m_MultiquestObjective = false;
     if (GetObjective() == EObjective::USEITEM)
     {
-        const auto* node = items.FindNode(m_ObjectiveItem);
-        m_MultiquestObjective = node != nullptr && node->GetItem() != nullptr && node->GetItem()->multiquest;
+        const CInventoryItem* item = items.FindItem(m_ObjectiveItem);
+        m_MultiquestObjective = item != nullptr && item->multiquest;
     }
 }
 } // namespace Zell::Quest

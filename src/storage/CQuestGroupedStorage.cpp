@@ -51,9 +51,11 @@ std::size_t CQuestGroupedStorage::LoadLocationQuests(const std::string& location
     return count;
 }
 
-CQuest* CQuestGroupedStorage::FindQuest(const TQuestGuid& key)
+CQuest* CQuestGroupedStorage::FindQuest(const TQuestGuid& key) const
 {
-    std::shared_ptr<CQuest> quest;
-    return FindKey(key, quest) ? quest.get() : nullptr;
+    // Without a copy of the shared pointer: the quest check looks up every quest in progress.
+    const auto& quests = GetAll().GetMap();
+    const auto found = quests.find(key);
+    return found != quests.end() ? found->second.get() : nullptr;
 }
 } // namespace Zell::Quest

@@ -33,7 +33,7 @@ class CQuestGroupedStorage : public CGroupedStorage<TSceneGuid, TQuestGuid, std:
     std::size_t LoadLocationQuests(const std::string& location, TIntlStringTable& strings, CItemTreeStorage& items);
 
     // The quest record, null when there is none.
-    CQuest* FindQuest(const TQuestGuid& key);
+    CQuest* FindQuest(const TQuestGuid& key) const;
 };
 } // namespace Quest
 } // namespace Zell
