@@ -18,5 +18,6 @@ cmake --build "$root/build-asan" -j "$jobs"
 # The readers of outside files, fuzzed for a few seconds each from fixed seeds (clang's libFuzzer).
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELL_FUZZ=ON -DZELL_BUILD_TESTS=OFF
-cmake --build "$root/build-fuzz" -j "$jobs" --target ArchiveFuzzer XmlReaderFuzzer DdsLoaderFuzzer FontParserFuzzer SavedGameFuzzer
+cmake --build "$root/build-fuzz" -j "$jobs" --target ArchiveFuzzer XmlReaderFuzzer DdsLoaderFuzzer FontParserFuzzer \
+  SoundDecoderFuzzer ParticleFileFuzzer SavedGameFuzzer
 "$root/tests/fuzz/run-fuzzers.sh" "$root/build-fuzz" 5

@@ -5,7 +5,10 @@
 #include "graphics/CCursorInfo.h"
 #include "platform/UserFolders.h"
 #include "scripting/CScriptEngine.h"
+#include "storage/RecordLoaders.h"
+#include "widgets/AnimatorFactory.h"
 #include "widgets/IScene.h"
+#include "widgets/IWidgetAnimator.h"
 
 #include <irrlicht.h>
 
@@ -35,6 +38,9 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
 
     m_RemovalMarks.fill(false);
     m_Storages.SetCursorLoader([](CStorageSet& storages) { LoadCursorInfos(TResourcePath(), storages.GetCursors()); });
+    m_Storages.SetAnimatorLoader(
+        [](CStorageSet& storages)
+        { LoadAnimatorInfos(TResourcePath("locations/"), storages.GetAnimators(), CreateAnimatorFromXml); });
     g_Application = this;
 
     CRandomGenerator::InstallGlobal(std::make_unique<CRandomGenerator>(m_Platform.clock->GetTickCount()));
@@ -55,7 +61,7 @@ CApplication::CApplication(const std::string& commandLine, const std::string& co
 CApplication::~CApplication()
 {
     CScriptEngine::FinalizePython();
-    // Stopping all sounds and releasing the sound kit follow, with sound.
+    m_SoundEngine.ReleaseKit();
     m_Fonts.Clear();
     m_Quit = true;
     if (m_Platform.messageBox)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CAppConfig.h"
+#include "app/CApplicationSoundHost.h"
 #include "app/CInputReceiver.h"
 #include "core/CHtmlLog.h"
 #include "core/CScheduler.h"
@@ -13,6 +14,7 @@
 #include "platform/TPlatformServices.h"
 #include "resources/IResourcePack.h"
 #include "scenes/CSavedGame.h"
+#include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
 
 #include <array>
@@ -82,11 +84,15 @@ class CApplication : public IApplication
     CFontManager& GetFonts() override { return m_Fonts; }
     bool IsScaled() const override { return m_Scaled; }
     bool IsQuitting() const override { return m_Quit; }
+    void Quit() override { m_Quit = true; }
+    bool IsInCrossfadeState() const override { return m_Crossfade.HasState(); }
     void ShowSystemMessageBox(const std::string& text, const std::string& caption) override;
     std::unique_ptr<IWidget> CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass) override;
     void SetHoverWidget(const TWidgetReference& widget) override { m_HoverCurrent = widget; }
     void SetCurrentCursorName(const std::string& name) override { m_CurrentCursor = name; }
-    void QueueDrawAfterUi(const TWidgetReference& widget) override { m_DrawAfterUi.push_back(widget); }
+    const std::string& GetCurrentCursorName() const override { return m_CurrentCursor; }
+    // A widget is queued once, so that the queue cannot grow while no head-up scene draws it.
+    void QueueDrawAfterUi(const TWidgetReference& widget) override;
     bool IsFullscreen() const override { return m_Config.fullscreen; }
     void SetLastClickPosition(const Vec2f& position) override { m_LastClickPosition = position; }
     const Vec2f& GetLastClickPosition() const { return m_LastClickPosition; }
@@ -97,6 +103,7 @@ class CApplication : public IApplication
     void SetInputLockEnd(u32 gameTime) override { m_InputLockEnd = gameTime; }
     bool IsExternalDragActive() const override { return m_ExternalDrag; }
     void SetExternalDragActive(bool active) override { m_ExternalDrag = active; }
+    CSoundEngine& GetSoundEngine() override { return m_SoundEngine; }
 
     // Start-up.
     void Init();
@@ -140,7 +147,6 @@ class CApplication : public IApplication
     // The current game stops saving and its file is removed.
     void DeletePlayer();
 
-    void Quit() { m_Quit = true; }
     bool IsConsoleMode() const { return m_ConsoleMode; }
     u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
     bool IsDesktopTooSmall() const { return m_DesktopTooSmall; }
@@ -148,7 +154,6 @@ class CApplication : public IApplication
     bool IsWindowFocused() const { return m_Focused; }
     bool IsWindowMinimised() const { return m_Minimised; }
     u32 GetInputLockEnd() const { return m_InputLockEnd; }
-    const std::string& GetCurrentCursorName() const { return m_CurrentCursor; }
     const std::string& GetWindowTitle() const { return m_WindowTitle; }
     const std::string& GetGameId() const { return m_GameId; }
     const std::string& GetCompanyName() const { return m_CompanyName; }
@@ -225,6 +230,7 @@ class CApplication : public IApplication
 
   private:
     void UpdateLayers(u32 dt);
+    void DrawQueuedAfterUi();
     void NotifyHoverChanges();
     void DrawFadeOverlay();
     void RunCrossfade();
@@ -274,7 +280,8 @@ class CApplication : public IApplication
     TSize2u m_ScreenSize;
     bool m_Scaled = false;
     u32 m_PillarBoxOffset = 0;
-    // sound manager: comes with sound
+    Internal::CApplicationSoundHost m_SoundHost{*this};
+    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock};
     std::string m_WindowTitle;
     bool m_Quit = false;
     std::vector<TWidgetReference> m_DrawAfterUi;

@@ -2,8 +2,11 @@
 #include "app/CApplication.h"
 #include "graphics/CCursorInfo.h"
 #include "platform/CQuitSignals.h"
+#include "widgets/CWidgetTree.h"
 #include "widgets/IScene.h"
+#include "widgets/IWidget.h"
 
+#include <algorithm>
 #include <irrlicht.h>
 
 namespace Zell
@@ -56,7 +59,7 @@ void CApplication::Run()
 void CApplication::Update(u32 elapsedMs)
 {
     m_Scheduler.Update(elapsedMs);
-    // The sound manager's update comes here, with sound.
+    m_SoundEngine.Update();
     UpdateLayers(elapsedMs);
     m_QuestCheckTimer.Invoke(GetGameTime());
     m_KeepAwakeTimer.Invoke(GetGameTime());
@@ -128,7 +131,8 @@ void CApplication::Render()
         if (LayerFromIndex(index) == EApplicationSceneLayer::POCKET)
             m_CurrentCursor = "arrow";
         scene->Draw();
-        // The widgets queued to be drawn above the head-up layer are drawn here, with the widget tree.
+        if (LayerFromIndex(index) == EApplicationSceneLayer::UI)
+            DrawQueuedAfterUi();
     }
 
     NotifyHoverChanges();
@@ -138,10 +142,42 @@ void CApplication::Render()
     m_Driver->endScene();
 }
 
+void CApplication::QueueDrawAfterUi(const TWidgetReference& widget)
+{
+    if (std::find(m_DrawAfterUi.begin(), m_DrawAfterUi.end(), widget) == m_DrawAfterUi.end())
+        m_DrawAfterUi.push_back(widget);
+}
+
+void CApplication::DrawQueuedAfterUi()
+{
+    // Each reference is resolved again: its widget may be gone since it was queued. By index, so that
+    // nothing a draw does can leave the walk with a stale iterator.
+    for (std::size_t i = 0; i < m_DrawAfterUi.size(); ++i)
+        if (IWidget* widget = FindWidgetByRef(m_DrawAfterUi[i]))
+            widget->Draw(0);
+    m_DrawAfterUi.clear();
+}
+
 void CApplication::NotifyHoverChanges()
 {
-    // Leave and enter notifications for the widget under the mouse come with the widget tree,
-    // which resolves the hover records to widgets.
+    if (m_HoverPrevious == m_HoverCurrent)
+        return;
+    if (IWidget* previous = FindWidgetByRef(m_HoverPrevious))
+    {
+        if (m_HoverPrevious == m_TooltipOwner)
+        {
+            // The head-up scene hides its "tooltip" widget here (delay 0), with the head-up scene.
+            m_TooltipOwner = TWidgetReference();
+        }
+        previous->OnMouseLeave();
+    }
+    // Resolved after the leave handler, which may have removed the widget.
+    IWidget* current = FindWidgetByRef(m_HoverCurrent);
+    if (current == nullptr)
+        return;
+    const f32 alpha = current->GetAlphaF();
+    if (alpha >= 0.9999f && alpha <= 1.0001f)
+        current->OnMouseEnter();
 }
 
 void CApplication::DrawFadeOverlay()

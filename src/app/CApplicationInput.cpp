@@ -1,5 +1,6 @@
 // Input routing: design coordinates and the offer of each event to the layers from the top down.
 #include "app/CApplication.h"
+#include "scenes/CBaseScene.h"
 #include "widgets/IScene.h"
 
 #include <algorithm>
@@ -41,8 +42,13 @@ Vec2f CApplication::WindowToDesign(f32 x, f32 y) const
 
 bool CApplication::IsAnythingDragged() const
 {
-    // An inventory item in the hand (item drag and drop) and a scene on any layer, from 5 down
-    // to 0, dragging one of its widgets (scene input) are tested here; there is neither yet.
+    // An inventory item in the hand is tested first here, with item drag and drop.
+    for (std::size_t index = SCENE_LAYER_COUNT; index-- > 0;)
+    {
+        const auto* scene = dynamic_cast<const CBaseScene*>(m_Layers[index].get());
+        if (scene != nullptr && scene->IsDragActive())
+            return true;
+    }
     return false;
 }
 

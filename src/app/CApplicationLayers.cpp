@@ -2,8 +2,13 @@
 #include "app/CApplication.h"
 #include "app/CCrossfadeStates.h"
 #include "core/StringUtils.h"
+#include "scenes/CBaseScene.h"
+#include "scenes/CGameScene.h"
+#include "widgets/CTasklistWidget.h"
+#include "widgets/CTextWidget.h"
+#include "widgets/CTooltipWidget.h"
+#include "widgets/CWidget.h"
 #include "widgets/IScene.h"
-#include "widgets/IWidget.h"
 
 namespace Zell
 {
@@ -121,19 +126,47 @@ CApplication::ESceneClass CApplication::SceneClassFor(const std::string& name, E
 
 std::unique_ptr<IScene> CApplication::CreateScene(const std::string& name, EApplicationSceneLayer layer)
 {
-    // The class that SceneClassFor names is made here for the name on the layer, with the scene
-    // classes; until they exist no layer gets a scene.
-    static_cast<void>(SceneClassFor(name, layer));
+    switch (SceneClassFor(name, layer))
+    {
+    case ESceneClass::GAME_SCENE:
+        return std::make_unique<CGameScene>(name, layer);
+    case ESceneClass::UI_SCENE:
+        // Made as a base scene until the head-up scene class exists, so that its widgets and script load.
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::BASE_SCENE:
+        return std::make_unique<CBaseScene>(name, layer);
+    case ESceneClass::POCKET_SCENE:
+        // The pocket scene is made here, with the pocket scenes.
+        return nullptr;
+    case ESceneClass::TUTORIAL_MESSAGE_BOX:
+    case ESceneClass::MESSAGE_BOX:
+    case ESceneClass::ITEM_MESSAGE_BOX:
+    case ESceneClass::YES_NO_BOX:
+        // The message-box scenes are made here, with the message boxes.
+        return nullptr;
+    case ESceneClass::NONE:
+        break;
+    }
     return nullptr;
 }
 
 std::unique_ptr<IWidget> CApplication::CreateWidget(IScene* scene, IWidget* parent, const std::string& subclass)
 {
-    // The widget classes are chosen here by the subclass text, with the widgets.
-    static_cast<void>(scene);
-    static_cast<void>(parent);
-    static_cast<void>(subclass);
-    return nullptr;
+    // The subclass text is compared exactly: "Text" makes a plain widget.
+    // "Inventory" makes the inventory widget here, with the inventory.
+    if (subclass == "text")
+        return std::make_unique<CTextWidget>(parent, scene, subclass);
+    if (subclass == "tooltip")
+    {
+        auto tooltip = std::make_unique<CTooltipWidget>(parent, scene, subclass);
+        tooltip->SetTextAlign(EAlignType::CENTER);
+        tooltip->SetFollowCursor(true);
+        return tooltip;
+    }
+    if (subclass == "tasklist")
+        return std::make_unique<CTasklistWidget>(parent, scene, subclass);
+    // "strategyguide" makes the strategy-guide widget here, with the strategy guide.
+    return std::make_unique<CWidget>(parent, scene, subclass);
 }
 
 void CApplication::StartFadeIn()

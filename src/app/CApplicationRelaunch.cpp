@@ -9,7 +9,7 @@ namespace Zell
 {
 void CApplication::ReleaseDevice()
 {
-    // Stopping all sounds and releasing the sound kit come first here, with sound.
+    m_SoundEngine.ReleaseKit();
     if (m_Platform.messageBox)
         m_Platform.messageBox->AttachDevice(nullptr);
     if (m_Driver != nullptr)

@@ -6,10 +6,12 @@
 #include "graphics/SpriteMaterial.h"
 #include "platform/BriefRetry.h"
 #include "platform/DriverModules.h"
+#include "platform/particlekit/System.h"
 #include "resources/CSmartResourcePack.h"
 #include "resources/FileHelpers.h"
 #include "scripting/CScriptEngine.h"
 #include "scriptmodules/ScriptModules.h"
+#include "sound/SoundEventLoading.h"
 
 #include <boost/filesystem.hpp>
 #include <irrlicht.h>
@@ -143,9 +145,10 @@ void CApplication::Init()
     SetupMainWindow();
     if (m_Config.customcursor)
         SetSystemCursor("");
-    // Starting the sound manager comes here, with sound.
+    m_SoundEngine.Init();
     InitSpriteMaterial();
-    // The particle kit's step settings come here, with the particles.
+    SPK::System::setClampStep(true, 0.15f);
+    SPK::System::useAdaptiveStep(0.01f, 0.1f);
 }
 
 void CApplication::SetBaseDirectory(const std::string& path)
@@ -172,8 +175,9 @@ void CApplication::SetBaseDirectory(const std::string& path)
     }
 
     m_Storages.Load();
-    // Still to come here, in this order, each with its own subsystem: the sound definitions and music
-    // list, and the bad-drop phrases.
+    LoadMusic(m_SoundEngine.GetDefinitions());
+    LoadSoundEvents(m_SoundEngine.GetDefinitions());
+    // The bad-drop phrases come here, with item drag and drop.
     StartScriptEngine();
     m_SavedGame = CSavedGame::CreateOrLoad(m_Config.last_player, EDifficulty::NORMAL);
     // The inventory's item widgets are rebuilt from it here, with the item widgets.

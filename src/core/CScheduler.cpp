@@ -24,8 +24,11 @@ void CScheduler::Update(u32 dt)
         for (auto call = entry->second.begin(); call != entry->second.end(); ++call)
             due.push_back({entry->first, call});
 
+    const u32 clears = m_Clears;
     for (const TDue& item : due)
     {
+        if (m_Clears != clears)
+            return;
         // Take the call out first so that it may schedule more without touching its own node.
         auto entry = m_Queue.find(item.time);
         Callback callback = std::move(*item.call);
@@ -35,5 +38,11 @@ void CScheduler::Update(u32 dt)
         if (callback)
             callback();
     }
+}
+
+void CScheduler::Clear()
+{
+    m_Queue.clear();
+    ++m_Clears;
 }
 } // namespace Zell

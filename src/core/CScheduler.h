@@ -25,6 +25,9 @@ class CScheduler
     // Advances the clock and runs what is due; calls filed meanwhile wait for a later update.
     void Update(u32 dt);
 
+    // Drops every pending call, also from inside a call that Update runs; the clock stays.
+    void Clear();
+
     u32 GetTime() const { return m_Clock; }
     bool IsEmpty() const { return m_Queue.empty(); }
 
@@ -35,5 +38,7 @@ class CScheduler
 
     Queue m_Queue;
     u32 m_Clock = 0;
+    // Counts the Clear calls, so that an update stops running the calls it had found due.
+    u32 m_Clears = 0;
 };
 } // namespace Zell

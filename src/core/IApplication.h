@@ -29,6 +29,7 @@ namespace Zell
 class CFontManager;
 class CHtmlLog;
 class CSavedGame;
+class CSoundEngine;
 class CStorageSet;
 class IResourcePack;
 class IScene;
@@ -86,6 +87,10 @@ class IApplication
     virtual bool IsScaled() const = 0;
     // True from the moment the program began to end.
     virtual bool IsQuitting() const = 0;
+    // Ends the main loop after the current turn.
+    virtual void Quit() = 0;
+    // True while a fade-out or fade-in of the main layer runs.
+    virtual bool IsInCrossfadeState() const = 0;
     // The platform's message box, also written to the application log.
     virtual void ShowSystemMessageBox(const std::string& text, const std::string& caption) = 0;
 
@@ -95,6 +100,8 @@ class IApplication
     // Widget records of the frame, rebuilt by the layers' drawing.
     virtual void SetHoverWidget(const TWidgetReference& widget) = 0;
     virtual void SetCurrentCursorName(const std::string& name) = 0;
+    // The cursor the widgets drawn so far in this frame asked for; "arrow" when none did.
+    virtual const std::string& GetCurrentCursorName() const = 0;
     // The widget is drawn with time 0 right after the head-up layer of this frame.
     virtual void QueueDrawAfterUi(const TWidgetReference& widget) = 0;
     // The configuration's full-screen setting.
@@ -113,6 +120,8 @@ class IApplication
     // A drag that the scripts run themselves.
     virtual bool IsExternalDragActive() const = 0;
     virtual void SetExternalDragActive(bool active) = 0;
+    // The sound manager: sound events, music and the sound ticks of long loading steps.
+    virtual CSoundEngine& GetSoundEngine() = 0;
 };
 
 // The application under construction or running; valid from its constructor to the end of its destructor.

@@ -2,6 +2,9 @@
 
 #include "core/Types.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace Zell
 {
 // Four bytes in the order Red, Green, Blue, Alpha.
@@ -30,4 +33,15 @@ struct TColor_t
   private:
     static u8 Mul(u8 a, u8 b) { return static_cast<u8>((static_cast<u32>(a) * b) >> 8); }
 };
+
+// The low byte of value x 255 truncated toward zero: a fraction from 0 to 1 as a colour byte. Values that
+// no integer holds give 0.
+inline u8 LowByteOfScaled(f32 value)
+{
+    const double scaled = static_cast<double>(value) * 255.0;
+    constexpr double LIMIT = 9.0e18;
+    if (!std::isfinite(scaled) || scaled >= LIMIT || scaled <= -LIMIT)
+        return 0;
+    return static_cast<u8>(static_cast<std::int64_t>(scaled) & 0xFF);
+}
 } // namespace Zell

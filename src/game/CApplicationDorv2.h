@@ -9,6 +9,6 @@ class CApplicationDorv2 : public Zell::CApplication
     using Zell::CApplication::CApplication;
     ~CApplicationDorv2() override;
 
-    // The game's own location and pocket scene classes replace the engine's on those layers,
-    // once the scenes exist; every layer uses the engine's factory until then.
+    // The game's own location scene class on the SCENE layer; every other layer is the engine's.
+    std::unique_ptr<Zell::IScene> CreateScene(const std::string& name, Zell::EApplicationSceneLayer layer) override;
 };

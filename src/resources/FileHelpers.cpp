@@ -46,7 +46,7 @@ TPathParts SplitPath(const std::string& path)
 
 std::string LocalizedName(const TPathParts& parts)
 {
-    return parts.stem + "," + GetEditionCode() + ",EN" + parts.extension;
+    return parts.stem + "," + GetEditionCode() + "," + GetLanguageCode() + parts.extension;
 }
 
 // The standard library's directory entries know their type from the listing itself, so that only links
@@ -130,6 +130,11 @@ std::string GetFileStem(const std::string& path)
 const char* GetEditionCode()
 {
     return ZELL_EDITION;
+}
+
+const char* GetLanguageCode()
+{
+    return "EN";
 }
 
 std::string GetLocalizedVariant(const std::string& path)

@@ -30,6 +30,8 @@ std::string GetFileStem(const std::string& path);
 
 // The build's edition code, which names the localised variants of loose files.
 const char* GetEditionCode();
+// The build's language code: the text that the strings and the localised variants are read in.
+const char* GetLanguageCode();
 // The variant of a file path in the same folder: its stem, ",EDITION,EN" and its extension.
 std::string GetLocalizedVariant(const std::string& path);
 // The loose file to open for a resource under the application's data root: the variant when it exists.

@@ -201,6 +201,17 @@ Scripting::CScriptRef CScriptEngine::CallScript(const std::string& text)
     }
 }
 
+bool CScriptEngine::CallScriptBool(const std::string& text)
+{
+    const Scripting::CScriptRef result = CallScript(text);
+    if (result.IsEmpty())
+        return false;
+    const int truth = PyObject_IsTrue(result.Ptr());
+    if (truth < 0)
+        ReportScriptError("CScriptEngine.CallScript: " + text);
+    return truth == 1;
+}
+
 void CScriptEngine::ExecScript(const std::string& text)
 {
     if (text.empty() || !g_Running)

@@ -35,6 +35,8 @@ class CScriptEngine
     static Scripting::CScriptRef Import(const std::string& name);
     // Evaluates one expression in the start-up module's namespace; None on empty text or error.
     static Scripting::CScriptRef CallScript(const std::string& text);
+    // The truth value of an expression evaluated as CallScript does; false on empty text or error.
+    static bool CallScriptBool(const std::string& text);
     // Executes statements in the start-up module's namespace; errors are reported.
     static void ExecScript(const std::string& text);
     // Logs and clears the pending script error with its traceback, if there is one.

@@ -2,8 +2,13 @@
 #include "core/EApplicationSceneLayer.h"
 #include "core/Enums.h"
 #include "core/IApplication.h"
+#include "resources/FileHelpers.h"
+#include "scenes/CGameScene.h"
+#include "scriptmodules/SceneBindings.h"
+#include "scriptmodules/ScriptErrors.h"
 #include "scriptmodules/ScriptModules.h"
 #include "scriptmodules/ValueTypeBindings.h"
+#include "storage/CIntlString.h"
 
 #include <boost/python.hpp>
 
@@ -23,9 +28,74 @@ std::string GetLang()
     return "EN";
 }
 
+std::string GetLanguage()
+{
+    return OS::GetLanguageCode();
+}
+
+std::string GetEditionText()
+{
+    return OS::GetEditionCode();
+}
+
+void ExitGame()
+{
+    g_Application->Quit();
+}
+
 bool GetSurveyMode()
 {
     return g_Application->GetSurveyMode();
+}
+
+void ChangeScene(int layer, const std::string& name)
+{
+    g_Application->ChangeScene(LayerFromScript(layer), name);
+}
+
+void ChangeSceneByGuid(int layer, const std::string& guid)
+{
+    g_Application->ChangeSceneByGuid(LayerFromScript(layer), TSceneGuid::FromString(guid));
+}
+
+void DestroyScene(int layer)
+{
+    g_Application->DestroyScene(LayerFromScript(layer));
+}
+
+// Scenes are script objects of the module "scenery", which a script may not have imported yet.
+bp::object GetScene(int layer)
+{
+    bp::import("scenery");
+    return WrapScene(g_Application->GetLayerScene(LayerFromScript(layer)));
+}
+
+bp::object GetGameScene()
+{
+    bp::import("scenery");
+    IScene* scene = g_Application->GetLayerScene(EApplicationSceneLayer::SCENE);
+    return dynamic_cast<CGameScene*>(scene) != nullptr ? WrapScene(scene) : bp::object();
+}
+
+Vec2f GetMouse()
+{
+    return g_Application->GetMousePosition();
+}
+
+bool IsInCrossfadeState()
+{
+    return g_Application->IsInCrossfadeState();
+}
+
+Vec2f GetScreenSizeF()
+{
+    return g_Application->GetDesignSizeF();
+}
+
+std::string GetStrByGuid(const std::string& owner, const std::string& key)
+{
+    const std::string* text = FindStringByGuid(TRecordGuid::FromString(owner), key);
+    return text != nullptr ? *text : std::string();
 }
 
 void BindDifficulty()
@@ -62,21 +132,39 @@ void BindDialogResult()
 BOOST_PYTHON_MODULE(zell)
 {
     using namespace Zell::Scripting;
+    TranslateEngineExceptions();
     bp::def("IsDebugMode", &AlwaysFalse);
     bp::def("IsDebugUI", &AlwaysFalse);
     bp::def("GetLang", &GetLang);
     bp::def("IsSurveyBuild", &AlwaysFalse);
-    // GetLastVisitedScene to SaveGame come here, with the saved games and script-side operations.
+    // GetLastVisitedScene, SetLastVisitedScene and GetFlagDifficulty come here, with the saved games.
+    bp::def("ExitGame", &ExitGame);
+    // FinalizeItemUse and DragWStopRender come here, with item drag and drop.
+    bp::def("GetEditionCode", &GetEditionText);
+    bp::def("GetLanguage", &GetLanguage);
+    // ChangePlayer to SaveGame come here, with the saved games and checkpoints.
     BindDifficulty();
-    // DeletePlayer to StopSound come here, with the saved games, configuration, scenes and sound.
+    // DeletePlayer to ClosePocketLater come here, with the saved games, configuration, hints and pockets.
+    bp::def("GetScene", &GetScene);
+    bp::def("GetGameScene", &GetGameScene);
     BindSceneLayer();
+    bp::def("ChangeSceneByGuid", &ChangeSceneByGuid);
+    bp::def("ChangeScene", &ChangeScene);
+    bp::def("DestroyScene", &DestroyScene);
+    // SoundEvent and StopSound come here, with sound.
     BindPyAppLogger();
     BindAngle();
     BindVec2f();
-    // GetMouse comes here, with the script-side operations.
+    bp::def("GetMouse", &GetMouse);
     bp::def("GetSurveyMode", &GetSurveyMode);
     BindTColor();
     // IsQuestStarted to IsDragDropActive come here, with quests, message boxes and item drag.
     BindDialogResult();
-    // UI_SetDialogResult to GetStrByGuid come here, with message boxes, options and sound.
+    // UI_SetDialogResult to GetForceExtraContent come here, with message boxes, options, sound and
+    // the desktop; SetShowWallpapers and GetShowWallpapers with the desktop.
+    bp::def("IsInCrossfadeState", &IsInCrossfadeState);
+    bp::def("GetScreenSizeF", &GetScreenSizeF);
+    // ShowResolutionMessage, GetExternalDragActive and SetExternalDragActive come here, with the
+    // desktop and item drag.
+    bp::def("GetStrByGuid", &GetStrByGuid);
 }

@@ -2,6 +2,7 @@
 
 #include "core/IApplication.h"
 #include "resources/CXmlReader.h"
+#include "resources/FileHelpers.h"
 #include "resources/XXmlError.h"
 #include "storage/CStorageSet.h"
 #include "storage/DataFolders.h"
@@ -29,7 +30,7 @@ void LoadStringFolder(TIntlStringTable& table, const std::string& folder)
                 CIntlString::Model record;
                 record.Read(element);
                 TIntlStringEntry& entry = (*GetStringGroup(table, record.uid, true))[record.type];
-                entry.text = CIntlString::GetText(record, "EN");
+                entry.text = CIntlString::GetText(record, OS::GetLanguageCode());
                 entry.messageType = record.uitype;
             }
         }

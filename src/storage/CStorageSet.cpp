@@ -13,8 +13,8 @@ void CStorageSet::Load()
     m_SceneInfos.Load(TResourcePath());
     LoadStringTables(m_Strings);
     m_Textures.Load(TResourcePath());
-    // The shared animators of "locations/" (LoadAnimatorInfos with the animator factory) come here, with
-    // the animators.
+    if (m_AnimatorLoader)
+        m_AnimatorLoader(*this);
     if (m_CursorLoader)
         m_CursorLoader(*this);
     const std::set<std::string> locations = Internal::ListLocationFolders();

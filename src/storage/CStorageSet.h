@@ -34,6 +34,8 @@ class CStorageSet
     using TableLoader = std::function<void(CStorageSet&)>;
 
     void SetCursorLoader(TableLoader loader) { m_CursorLoader = std::move(loader); }
+    // Fills the shared animators of "locations/"; the animator classes are made by a higher layer.
+    void SetAnimatorLoader(TableLoader loader) { m_AnimatorLoader = std::move(loader); }
 
     // Fills the tables in their fixed order; each step logs and survives its own failures.
     void Load();
@@ -62,5 +64,6 @@ class CStorageSet
     CItemTreeStorage m_ItemTree;
     Quest::CQuestGroupedStorage m_Quests;
     TableLoader m_CursorLoader;
+    TableLoader m_AnimatorLoader;
 };
 } // namespace Zell

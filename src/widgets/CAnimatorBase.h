@@ -4,6 +4,9 @@
 
 namespace Zell
 {
+// The clock of the widget's scene; 0 for no widget or a widget that belongs to no scene.
+u32 SceneTimeOf(const IWidget* widget);
+
 // What every animator kind shares: the record's fields and the widget it is attached to.
 class CAnimatorBase : public IWidgetAnimator
 {

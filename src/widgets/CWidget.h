@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripting/CScriptHandler.h"
+#include "widgets/IScene.h"
 #include "widgets/IWidget.h"
 
 #include <list>
@@ -12,6 +13,11 @@ namespace Zell
 {
 class ISprite;
 
+namespace Internal
+{
+class CWidgetTree;
+}
+
 // The concrete widget: a picture with an optional rollover picture, a cached transform, hit tests,
 // script handlers and two animator lists. Text, tooltip, task-list, guide and inventory widgets
 // derive from it.
@@ -21,7 +27,7 @@ class CWidget : public IWidget
     using AnimatorList = std::list<std::shared_ptr<IWidgetAnimator>>;
 
     // With a parent, the new widget adds itself to it.
-    CWidget(IWidget* parent, IScene* scene, const std::string& subclass);
+    CWidget(IWidget* parent, IScene* scene, const std::string& subclassText);
     CWidget(const CWidget&) = delete;
     CWidget& operator=(const CWidget&) = delete;
     ~CWidget() override;
@@ -143,6 +149,8 @@ class CWidget : public IWidget
     void SetTexture(const std::string& texture);
     // The stored screen corners (0, 0), (w, 0), (w, h), (0, h) as last computed.
     std::array<Vec2f, 4> GetRenderBox() const;
+    // PlayVideo(name), a video animator for "video/" + name + ".ogv" added as a render animator, comes
+    // with the video animator.
 
     // Render animators of one pass: 1 before the picture, 0 after it.
     void RunRenderAnimators(int pass, u32 time);
@@ -166,6 +174,18 @@ class CWidget : public IWidget
 
   private:
     void ComputeTransform() const;
+    // The owning scene's widget tree, or none.
+    Internal::CWidgetTree* GetTree() const;
+    // The owning scene's clock; 0 for a widget without a scene.
+    u32 GetSceneTime() const;
+    // A box of another scene or a drag keeps the rollover picture off.
+    bool IsRolloverSuppressed() const;
+    bool IsFilterOn() const;
+    void DrawPicture(ISprite& picture, u8 alpha, u32 sceneTime);
+    // Adds a clone of the storage's animator, or logs the error line that starts with what.
+    void AddStoredAnimator(const IScene::AnimatorStorage* storage, const TAnimatorGuid& animator, const char* what);
+    // Takes the animators out of the list: at once, or during a run into the cleared list until it ends.
+    void DropAnimators(AnimatorList& list, AnimatorList::iterator first, AnimatorList::iterator last);
 
     // Members in the record's declaration order of the added fields.
     IScene* m_Scene = nullptr;
@@ -185,6 +205,11 @@ class CWidget : public IWidget
     CScriptHandler m_LeaveHandler;
     std::string m_OverrideCursor;
     bool m_UpdatingAnimators = false;
+    // Counts the clears of each running list, so that a run notices a list changed under it.
+    u32 m_AnimatorClears = 0;
+    u32 m_RenderAnimatorClears = 0;
+    // Animators cleared during a run, released when it ends: the running one may be among them.
+    AnimatorList m_ClearedAnimators;
     AnimatorList m_PendingAnimators;
     AnimatorList m_PendingRenderAnimators;
     u32 m_RenderAfterUiDeadline = 0;

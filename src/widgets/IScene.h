@@ -29,6 +29,7 @@ namespace Zell
 class CHiddenObjectIngame;
 class CHtmlLog;
 class IApplication;
+class IHeadUpScene;
 class IWidget;
 class IWidgetAnimator;
 
@@ -142,6 +143,8 @@ class IScene : public Generated::MScene, public IFlagStorage
     virtual Vec2f GetOrigin() const { return {}; }
     // The animators of the scene's "animators.xml"; null for a scene that has none.
     virtual AnimatorStorage* GetAnimatorStorage() { return nullptr; }
+    // What the head-up scene's own widgets ask of it; null for every other scene.
+    virtual IHeadUpScene* GetHeadUpScene() { return nullptr; }
 
     // The scene record's identifier and type.
     TSceneGuid GetSceneGuid() const { return uid; }

@@ -61,6 +61,27 @@ TEST(Scheduler, DestructionDropsPendingCalls)
     EXPECT_FALSE(ran);
 }
 
+TEST(Scheduler, ClearFromInsideACallStopsTheCallsFoundDue)
+{
+    CScheduler scheduler;
+    std::string order;
+    scheduler.Schedule(10, [&] { order += "A"; });
+    scheduler.Schedule(10,
+                       [&]
+                       {
+                           order += "B";
+                           scheduler.Clear();
+                           scheduler.Schedule(0, [&] { order += "D"; });
+                       });
+    scheduler.Schedule(10, [&] { order += "C"; });
+    scheduler.Schedule(500, [&] { order += "E"; });
+    scheduler.Update(10);
+    EXPECT_EQ(order, "AB");
+    EXPECT_EQ(scheduler.GetTime(), 10u);
+    scheduler.Update(1000);
+    EXPECT_EQ(order, "ABD");
+}
+
 TEST(ThrottledCall, CallsAtMostOncePerInterval)
 {
     std::vector<u32> calls;

@@ -30,4 +30,6 @@ run ArchiveFuzzer archive
 run XmlReaderFuzzer xml
 run DdsLoaderFuzzer dds
 run FontParserFuzzer fnt
+run SoundDecoderFuzzer ogg
+run ParticleFileFuzzer particles
 run SavedGameFuzzer savegame

@@ -117,6 +117,27 @@ TEST_F(ScriptEngineTest, CallAndExecShareTheStartupNamespaceAndRecoverFromErrors
     EXPECT_NE(log.find("ValueError: broken quest script", execError), std::string::npos) << log;
 }
 
+TEST_F(ScriptEngineTest, ExpressionTruthFollowsTheScriptAndErrorsCountAsFalse)
+{
+    StartScripts(STARTUP + std::string("class Undecided:\n"
+                                       "    def __bool__(self):\n"
+                                       "        raise ValueError('no answer')\n"));
+    const struct
+    {
+        const char* expression;
+        bool truth;
+    } cases[] = {{"1", true},   {"0", false},     {"None", false}, {"'text'", true}, {"''", false},
+                 {"[0]", true}, {"Room()", true}, {"", false},     {"1+", false},    {"Undecided()", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CScriptEngine::CallScriptBool(c.expression), c.truth) << c.expression;
+    EXPECT_EQ(PyErr_Occurred(), nullptr);
+    const std::string log = AppLog();
+    EXPECT_NE(log.find("[ERROR] Script error in CScriptEngine.CallScript: 1+\n"), std::string::npos) << log;
+    const auto truthError = log.find("[ERROR] Script error in CScriptEngine.CallScript: Undecided()\n");
+    ASSERT_NE(truthError, std::string::npos) << log;
+    EXPECT_NE(log.find("ValueError: no answer", truthError), std::string::npos) << log;
+}
+
 TEST_F(ScriptEngineTest, TracebacksAreEchoedInYellowOnTheConsole)
 {
     StartScripts(STARTUP, "--console");

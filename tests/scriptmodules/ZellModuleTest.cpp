@@ -1,4 +1,7 @@
 #include "ScriptTestBase.h"
+#include "core/TInputEvent.h"
+#include "storage/CIntlString.h"
+#include "storage/CStorageSet.h"
 
 namespace bp = boost::python;
 using namespace Zell;
@@ -118,4 +121,50 @@ TEST_F(ZellModuleTest, LoggerClassWritesToTheLog)
 {
     ExpectAllHold({"log = zell.PyAppLogger()\nlog.write('from a script logger\\n')\nlog.flush() is None"});
     EXPECT_NE(AppLog().find("[APP] from a script logger\n"), std::string::npos) << AppLog();
+}
+
+TEST_F(ZellModuleTest, SceneRequestsReachTheApplication)
+{
+    ExpectAllHold({
+        "zell.IsInCrossfadeState() is False",
+        "zell.ChangeScene(zell.SCENELAYER.SCENE, 'INTRO/Hall') is None\nzell.IsInCrossfadeState()",
+        "zell.ChangeScene(zell.SCENELAYER.POCKET, 'INTRO/DESK')\nTrue",
+        "zell.DestroyScene(3)\nTrue",
+        "zell.ChangeScene(7, 'beyond/the/layers')\nzell.DestroyScene(-1)\nTrue",
+        "raises(TypeError, zell.ChangeScene, 'SCENE', 'INTRO/HALL') and raises(TypeError, zell.DestroyScene)",
+    });
+    EXPECT_EQ(app->GetPendingSceneName(EApplicationSceneLayer::SCENE), "intro/hall");
+    EXPECT_EQ(app->GetPendingSceneName(EApplicationSceneLayer::POCKET), "intro/desk");
+    EXPECT_TRUE(app->IsMarkedForRemoval(EApplicationSceneLayer::TUTORIAL));
+    EXPECT_FALSE(app->IsMarkedForRemoval(EApplicationSceneLayer::SCENE));
+
+    // An identifier that names no scene, or text that is none, is logged and changes nothing.
+    CScriptEngine::ExecScript("zell.ChangeSceneByGuid(zell.SCENELAYER.POPUPS, '8c1d6a5e-0000-4000-8000-000000000001')\n"
+                              "zell.ChangeSceneByGuid(zell.SCENELAYER.POPUPS, 'not a guid')\n");
+    EXPECT_NE(AppLog().find("[ERROR] ChangeSceneByGuid: Scene not found -- 8c1d6a5e-0000-4000-8000-000000000001"),
+              std::string::npos)
+        << AppLog();
+    EXPECT_NE(AppLog().find("Scene not found -- 00000000-0000-0000-0000-000000000000"), std::string::npos);
+    EXPECT_EQ(app->GetPendingSceneName(EApplicationSceneLayer::POPUPS), "");
+}
+
+TEST_F(ZellModuleTest, ApplicationStateAndBuildConstants)
+{
+    app->OnInput({TInputEvent::MOUSE_MOVE, 300.5f, 200.0f});
+    TIntlStringGroup& group =
+        app->GetStorages().GetStrings()[TRecordGuid::FromString("6d0f3c1a-1111-4a2b-8c3d-000000000042")];
+    group["TITLE"].text = "Die Halle \xe2\x80\x93 h\xc3\xa4lt";
+    ExpectAllHold({
+        "m = zell.GetMouse()\n(m.x, m.y) == (300.5, 200.0)",
+        "s = zell.GetScreenSizeF()\n(s.x, s.y) == (1024.0, 768.0) and isinstance(s.x, float)",
+        "zell.GetLanguage() == 'EN'",
+        "zell.GetEditionCode() == '" ZELL_EDITION "' and len(zell.GetEditionCode()) > 0",
+        "zell.GetStrByGuid('6D0F3C1A-1111-4a2b-8c3d-000000000042', 'TITLE') == 'Die Halle \\u2013 h\\u00e4lt'",
+        "zell.GetStrByGuid('6d0f3c1a-1111-4a2b-8c3d-000000000042', 'HINT') == ''",
+        "zell.GetStrByGuid('6d0f3c1a-1111-4a2b-8c3d-000000000043', 'TITLE') == ''",
+        "zell.GetStrByGuid('rubbish', 'TITLE') == ''",
+    });
+    EXPECT_FALSE(app->IsQuitting());
+    CScriptEngine::ExecScript("zell.ExitGame()\n");
+    EXPECT_TRUE(app->IsQuitting());
 }

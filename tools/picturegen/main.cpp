@@ -143,6 +143,115 @@ void Docks(CCanvas& c)
     c.Grain(0.03f, 13);
 }
 
+void LogoBackdrop(CCanvas& c)
+{
+    c.Rect(0, 0, 1024, 768, Rgba(48, 28, 20));
+    c.Rect(0, 0, 1024, 40, Rgba(30, 18, 12));
+    c.Rect(0, 728, 1024, 768, Rgba(30, 18, 12));
+    for (const float inset : {24.0f, 30.0f})
+    {
+        c.Rect(inset, inset, 1024 - inset, inset + 2, Rgba(200, 160, 80));
+        c.Rect(inset, 766 - inset, 1024 - inset, 768 - inset, Rgba(200, 160, 80));
+        c.Rect(inset, inset, inset + 2, 768 - inset, Rgba(200, 160, 80));
+        c.Rect(1022 - inset, inset, 1024 - inset, 768 - inset, Rgba(200, 160, 80));
+    }
+}
+
+void Star(CCanvas& c, float cx, float cy, float outer, float inner, const TRgba& colour)
+{
+    std::vector<float> points;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float radius = i % 2 == 0 ? outer : inner;
+        const float angle = static_cast<float>(i) * PI / 5.0f - PI / 2.0f;
+        points.push_back(cx + radius * std::cos(angle));
+        points.push_back(cy + radius * std::sin(angle));
+    }
+    c.Polygon(points, colour);
+}
+
+void Seal(CCanvas& c)
+{
+    c.Ring(48, 48, 47, 40, Rgba(220, 180, 80));
+    c.Ellipse(48, 48, 40, 40, Rgba(200, 30, 30));
+    Star(c, 48, 48, 17, 7, Rgba(240, 210, 120));
+}
+
+// A plate behind a title text.
+void Plate(CCanvas& c)
+{
+    c.RoundedRect(0, 0, static_cast<float>(c.Width()), static_cast<float>(c.Height()), 14, Rgba(200, 160, 80));
+    c.RoundedRect(3, 3, static_cast<float>(c.Width()) - 3, static_cast<float>(c.Height()) - 3, 11,
+                  Rgba(40, 26, 18, 235));
+}
+
+void Chest(CCanvas& c, bool open)
+{
+    const TRgba wood = Rgba(120, 72, 36);
+    const TRgba band = Rgba(210, 170, 70);
+    c.RoundedRect(8, 56, 152, 124, 6, wood);
+    c.Rect(8, 84, 152, 92, band);
+    c.Rect(30, 56, 38, 124, band);
+    c.Rect(122, 56, 130, 124, band);
+    if (open)
+    {
+        c.Polygon({12, 54, 148, 54, 138, 6, 22, 6}, Mix(wood, Rgba(0, 0, 0), 0.35f));
+        c.Ellipse(80, 52, 60, 10, Rgba(255, 220, 90));
+        Star(c, 80, 34, 14, 6, Rgba(255, 240, 160));
+    }
+    else
+    {
+        c.RoundedRect(6, 26, 154, 58, 12, Mix(wood, Rgba(255, 255, 255), 0.1f));
+        c.Rect(30, 26, 38, 58, band);
+        c.Rect(122, 26, 130, 58, band);
+        c.RoundedRect(70, 50, 90, 74, 3, band);
+        c.Ellipse(80, 60, 3, 3, Rgba(40, 25, 10));
+    }
+}
+
+void HallKey(CCanvas& c)
+{
+    const TRgba gold = Rgba(240, 200, 60);
+    c.Ring(12, 16, 11, 5, gold);
+    c.Rect(22, 13, 62, 19, gold);
+    c.Rect(46, 19, 50, 28, gold);
+    c.Rect(55, 19, 59, 25, gold);
+}
+
+// Faces along +x: a path animator turns it to the direction of flight.
+void Moth(CCanvas& c)
+{
+    const TRgba wing = Rgba(230, 60, 200);
+    c.Ellipse(18, 11, 14, 10, wing);
+    c.Ellipse(18, 29, 14, 10, wing);
+    c.Ellipse(30, 14, 9, 7, Mix(wing, Rgba(255, 255, 255), 0.3f));
+    c.Ellipse(30, 26, 9, 7, Mix(wing, Rgba(255, 255, 255), 0.3f));
+    c.Ellipse(26, 20, 18, 4, Rgba(50, 30, 40));
+}
+
+void Bell(CCanvas& c)
+{
+    c.Ellipse(48, 48, 46, 46, Rgba(20, 60, 60));
+    c.Ellipse(48, 48, 42, 42, Rgba(40, 200, 190));
+    c.Polygon({30, 64, 34, 36, 40, 28, 48, 25, 56, 28, 62, 36, 66, 64}, Rgba(250, 240, 200));
+    c.Rect(26, 64, 70, 69, Rgba(250, 240, 200));
+    c.Ellipse(48, 73, 5, 5, Rgba(250, 240, 200));
+}
+
+void BackArrow(CCanvas& c)
+{
+    c.RoundedRect(2, 2, 94, 62, 14, Rgba(30, 40, 30, 220));
+    c.Polygon({14, 32, 44, 10, 44, 24, 82, 24, 82, 40, 44, 40, 44, 54}, Rgba(240, 235, 210));
+}
+
+void QuitButton(CCanvas& c)
+{
+    c.Ellipse(32, 32, 30, 30, Rgba(30, 20, 15));
+    c.Ellipse(32, 32, 27, 27, Rgba(170, 40, 40));
+    c.Polygon({18, 22, 22, 18, 32, 28, 42, 18, 46, 22, 36, 32, 46, 42, 42, 46, 32, 36, 22, 46, 18, 42, 28, 32},
+              Rgba(250, 240, 220));
+}
+
 // Cursors are drawn white with a dark outline so that they show on any background.
 void Outlined(CCanvas& c, const std::vector<float>& shape)
 {
@@ -279,13 +388,24 @@ int main(int argc, char** argv)
     const std::string ui = "locations/UI/INV/tex/";
     const std::vector<TPicture> pictures = {
         {"locations/MISC/2LOGO/tex/logo", 512, 256, EForm::JPEG_PAIR, Logo},
+        {"locations/MISC/2LOGO/tex/logo_backdrop", 1024, 768, EForm::JPEG, LogoBackdrop},
+        {"locations/MISC/2LOGO/tex/logo_seal", 96, 96, EForm::PNG, Seal},
         {"locations/INTRO/HALL/tex/hall_bg", 1024, 768, EForm::JPEG, Hall},
         {"locations/INTRO/HALL/tex/hall_door", 128, 256, EForm::JPEG_PAIR, Door},
+        {"locations/INTRO/HALL/tex/hall_plate", 320, 56, EForm::PNG, Plate},
+        {"locations/INTRO/HALL/tex/hall_chest", 160, 128, EForm::PNG, [](CCanvas& c) { Chest(c, false); }},
+        {"locations/INTRO/HALL/tex/hall_chest_open", 160, 128, EForm::PNG, [](CCanvas& c) { Chest(c, true); }},
+        {"locations/INTRO/HALL/tex/hall_key", 64, 32, EForm::PNG, HallKey},
+        {"locations/INTRO/HALL/tex/hall_moth", 48, 40, EForm::PNG, Moth},
+        {"locations/INTRO/HALL/tex/hall_bell", 96, 96, EForm::PNG, Bell},
         {"locations/INTRO/STUDY/tex/study_bg", 1024, 768, EForm::JPEG, Study},
+        {"locations/INTRO/STUDY/tex/study_plate", 320, 56, EForm::PNG, Plate},
+        {"locations/INTRO/STUDY/tex/study_back", 96, 64, EForm::PNG, BackArrow},
         {"locations/INTRO/DESK/tex/desk_bg", 600, 450, EForm::JPEG_PAIR, Desk},
         {"locations/INTRO/items/tex/key_icon", 64, 64, EForm::JPEG_PAIR, Key},
         {"locations/INTRO/items/tex/amulet_icon", 64, 64, EForm::JPEG_PAIR, Amulet},
         {"locations/UI/INV/tex/inventory_bar", 1024, 128, EForm::DDS_DXT5, InventoryBar},
+        {"locations/UI/INV/tex/ui_quit", 64, 64, EForm::PNG, QuitButton},
         {"packed/locations/LONDON/DOCKS/tex/docks_bg", 1024, 768, EForm::JPEG, Docks},
         {ui + "cursor_arrow", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, POINTER); }},
         {ui + "cursor_hand", 32, 32, EForm::PNG, Hand},

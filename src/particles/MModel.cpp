@@ -1,0 +1,6 @@
+#include "particles/MModel.h"
+
+namespace Generated
+{
+ZELL_RECORD_READ_WRITE(MModel, ZELL_FIELDS_MModel)
+} // namespace Generated

@@ -1,0 +1,114 @@
+#include "scriptmodules/AnimatorBindings.h"
+
+#include "scriptmodules/CWidgetHandle.h"
+#include "widgets/AnimatorConstructors.h"
+#include "widgets/CAnimatorBase.h"
+#include "widgets/CBezierPath.h"
+#include "widgets/CEnvelopeAnimator.h"
+#include "widgets/CPathAnimator.h"
+#include "widgets/CWidget.h"
+#include "widgets/EAnimatorField.h"
+
+#include <boost/python.hpp>
+#include <boost/python/raw_function.hpp>
+#include <optional>
+
+namespace bp = boost::python;
+
+namespace Zell::Scripting
+{
+namespace
+{
+// The keyword's value converted, or nothing when the script left the keyword out; a value of the
+// wrong kind raises the binding layer's type error.
+template <typename T> std::optional<T> Keyword(const bp::dict& keywords, const char* name)
+{
+    if (!keywords.has_key(name))
+        return std::nullopt;
+    return bp::extract<T>(keywords[name])();
+}
+
+CWidget* KeywordWidget(const bp::dict& keywords)
+{
+    const bp::object widget = keywords.get("widget");
+    if (widget.is_none())
+        return nullptr;
+    return &bp::extract<const CWidgetHandle&>(widget)().Get();
+}
+
+// AddEnvelopeAnimator(widget=, field=, from_=, to=, ...): keyword arguments only.
+bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp::dict& keywords)
+{
+    if (bp::len(arguments) != 0)
+    {
+        PyErr_SetString(PyExc_TypeError, "AddEnvelopeAnimator takes keyword arguments only");
+        bp::throw_error_already_set();
+    }
+    TEnvelopeAnimatorArgs args;
+    args.widget = KeywordWidget(keywords);
+    args.field = Keyword<int>(keywords, "field");
+    args.name = Keyword<std::string>(keywords, "name");
+    args.from = Keyword<f32>(keywords, "from_");
+    args.to = Keyword<f32>(keywords, "to");
+    args.envelope = Keyword<int>(keywords, "envelope");
+    args.start = Keyword<u32>(keywords, "start");
+    args.loop = Keyword<bool>(keywords, "loop");
+    args.speed = Keyword<f32>(keywords, "speed");
+    args.duration = Keyword<u32>(keywords, "duration");
+    AddEnvelopeAnimator(args);
+    return bp::object();
+}
+
+std::shared_ptr<CPathAnimator> AddPathAnimatorTo(const CWidgetHandle& widget, u32 duration, u32 start)
+{
+    return AddPathAnimator(widget.Get(), duration, start);
+}
+} // namespace
+
+void BindAnimatorField()
+{
+    bp::enum_<EAnimatorField>("ANIMATORFIELD")
+        .value("X", EAnimatorField::X)
+        .value("Y", EAnimatorField::Y)
+        .value("ANGLE", EAnimatorField::ANGLE)
+        .value("WIDTH", EAnimatorField::WIDTH)
+        .value("HEIGHT", EAnimatorField::HEIGHT)
+        .value("SCALE", EAnimatorField::SCALE)
+        .value("SCALE_X", EAnimatorField::SCALE_X)
+        .value("SCALE_Y", EAnimatorField::SCALE_Y)
+        .value("ALPHA", EAnimatorField::ALPHA)
+        .value("RED", EAnimatorField::RED)
+        .value("GREEN", EAnimatorField::GREEN)
+        .value("BLUE", EAnimatorField::BLUE);
+}
+
+void BindAddEnvelopeAnimator()
+{
+    bp::def("AddEnvelopeAnimator", bp::raw_function(&AddEnvelopeAnimatorFromKeywords));
+}
+
+void BindAddPathAnimator()
+{
+    bp::def("AddPathAnimator", &AddPathAnimatorTo);
+}
+
+// Animators are shared: a widget's list and the script objects hold them, so a script may keep a
+// path animator and append points after its widget has gone.
+void BindAnimatorClasses()
+{
+    bp::class_<CAnimatorBase, std::shared_ptr<CAnimatorBase>, boost::noncopyable>("CAnimatorBase");
+    bp::class_<CBezierPath, std::shared_ptr<CBezierPath>, boost::noncopyable>("CBezierPath")
+        .def("AddPointsV", &CBezierPath::AddPointsV)
+        .def("AddPointsF", &CBezierPath::AddPointsF);
+    bp::class_<CPathAnimator, std::shared_ptr<CPathAnimator>, bp::bases<CAnimatorBase, CBezierPath>,
+               boost::noncopyable>("CPathAnimator");
+    bp::class_<CEnvelopeAnimator, std::shared_ptr<CEnvelopeAnimator>, bp::bases<CAnimatorBase>, boost::noncopyable>(
+        "CEnvelopeAnimator")
+        .def("SetAmplEnd", &CEnvelopeAnimator::SetAmplEnd)
+        .def("SetParamStart", &CEnvelopeAnimator::SetParamStart)
+        .def("SetParamEnd", &CEnvelopeAnimator::SetParamEnd)
+        .def("SetStart", &CEnvelopeAnimator::SetStart)
+        .def("SetDuration", &CEnvelopeAnimator::SetDuration);
+    // CDistortAnimator comes here, with the distortion animator.
+}
+} // namespace Zell::Scripting
