@@ -1,6 +1,8 @@
 // The scene's script part: the module, its class and instance, the scene handlers, the record
 // handlers and the delayed script calls.
+#include "core/IApplication.h"
 #include "scenes/CBaseScene.h"
+#include "scenes/CSavedGame.h"
 #include "scenes/SceneScriptCalls.h"
 #include "scripting/CScriptEngine.h"
 #include "scripting/ScriptCall.h"
@@ -41,7 +43,7 @@ void CBaseScene::OnSceneLoad()
     // A scene whose folder is missing has no module to import, and the game goes on without it.
     if (m_FolderFound)
         LoadScripts();
-    // The quest engine's CheckQuests comes here, with the quests.
+    m_Application->GetSavedGame()->GetQuestEngine().CheckQuests();
     // SetupNavLinks, CollectHintTargets and SetupHintParticles come here, with the navigation links.
     // The folder's "depends.xml" is read into the dependencies here and the dependency timer bound to
     // RunDependencies, with the dependencies.
@@ -55,9 +57,10 @@ void CBaseScene::OnSceneLoad()
 void CBaseScene::OnSceneUnLoad()
 {
     const CWidgetSafePoint safePoint(*this);
-    // Leaving a SCENE or POCKET scene saves the current game here, with the saved games; leaving a
-    // SCENE scene stops every playing sound event, with sound; the head-up scene hides "tooltip" and
-    // "upper_tooltip" at once here, with the head-up scene.
+    if (m_Layer == EApplicationSceneLayer::SCENE || m_Layer == EApplicationSceneLayer::POCKET)
+        m_Application->GetSavedGame()->Save();
+    // Leaving a SCENE scene stops every playing sound event, with sound; the head-up scene hides
+    // "tooltip" and "upper_tooltip" at once here, with the head-up scene.
     Internal::CallSceneMethod(m_Script.GetMethod(CSceneScript::SCENE_UNLOAD), m_Script.GetInstance(),
                               "Scene.OnSceneUnLoad");
 }

@@ -2,11 +2,15 @@
 
 #include "core/CHtmlLog.h"
 #include "core/IApplication.h"
+#include "scenes/CGameScene.h"
 #include "scenes/CSavedGame.h"
 #include "scenes/SavedGameSerialization.h"
 #include "scripting/CScriptEngine.h"
+#include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
+#include "widgets/CWidgetTree.h"
 #include "widgets/IScene.h"
+#include "widgets/IWidget.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +34,13 @@ CQuestGroupedStorage& Quests()
 CInventoryItem* FindTreeItem(const TInventoryItemGuid& item)
 {
     return App().GetStorages().GetItemTree().FindItem(item);
+}
+
+// The main scene when it is a location scene of that type, so that the story can move on from it.
+CGameScene* MainSceneOfType(SceneType type)
+{
+    IScene* scene = App().GetLayerScene(EApplicationSceneLayer::SCENE);
+    return scene != nullptr && scene->GetSceneType() == type ? dynamic_cast<CGameScene*>(scene) : nullptr;
 }
 
 // The text read as a decimal number, as a 32-bit long; 0 when it starts with none.
@@ -173,11 +184,12 @@ void CQuestEngine::RunCompletionActions(const CQuest& quest)
             // the screen centre.
             m_Owner.GetInventory().AddItem(quest.award);
         }
-        // In a hidden-object main scene the story moves on here (the main scene's LeaveToLinkingScene),
-        // with the scene classes.
+        if (CGameScene* hiddenObjects = MainSceneOfType(SceneType::HIDDENOBJECT))
+            hiddenObjects->LeaveToLinkingScene();
     }
-    // A finished mini-game quest in a mini-game main scene moves the story on here the same way, with
-    // the scene classes.
+    if (quest.GetObjective() == EObjective::MG)
+        if (CGameScene* miniGame = MainSceneOfType(SceneType::MINIGAME))
+            miniGame->LeaveToLinkingScene();
     // An ONFINISH text marked for display is shown in the message box "UI/MSGBOX" here, with the message boxes.
     CScriptEngine::ExecScript(quest.s_end);
     App().QuestLog() << "Quest completed: " << quest.id << " -- " << DescribeQuest(quest.uid);
@@ -260,7 +272,7 @@ void CQuestEngine::OnSceneCompleted(const TSceneGuid& scene)
 
 void CQuestEngine::OnItemFound(const TInventoryItemGuid& item)
 {
-    // The sound event "object_find" plays here, with sound.
+    App().GetSoundEngine().SoundEvent("object_find");
     App().QuestLog() << "Item found: " << DescribeItem(item);
     m_FoundItems.insert(item);
 }
@@ -281,8 +293,11 @@ void CQuestEngine::OnMultiUseItemUsed(const TInventoryItemGuid& item, const TWid
 
 bool CQuestEngine::OnObjectClicked(const TSceneGuid& scene, const TWidgetGuid& widget)
 {
-    // The widget's name ("id") in the scene's widget tree comes after the colon, with the widget tree.
-    const std::string name;
+    std::string name;
+    if (IScene* owner = App().FindSceneByGuid(scene))
+        if (const Internal::CWidgetTree* tree = owner->GetWidgetTree())
+            if (const IWidget* found = tree->FindWidget(widget))
+                name = found->GetId();
     App().QuestLog() << "Object clicked: " << DescribeScene(scene) << " " << DescribeWidget(widget) << ":" << name;
 
     bool finished = false;
