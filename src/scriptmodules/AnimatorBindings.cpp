@@ -4,6 +4,7 @@
 #include "widgets/AnimatorConstructors.h"
 #include "widgets/CAnimatorBase.h"
 #include "widgets/CBezierPath.h"
+#include "widgets/CDistortAnimator.h"
 #include "widgets/CEnvelopeAnimator.h"
 #include "widgets/CPathAnimator.h"
 #include "widgets/CWidget.h"
@@ -19,13 +20,23 @@ namespace Zell::Scripting
 {
 namespace
 {
+[[noreturn]] void RaiseTypeError(const std::string& message)
+{
+    PyErr_SetString(PyExc_TypeError, message.c_str());
+    throw bp::error_already_set();
+}
+
 // The keyword's value converted, or nothing when the script left the keyword out; a value of the
-// wrong kind raises the binding layer's type error.
+// wrong kind raises a type error.
 template <typename T> std::optional<T> Keyword(const bp::dict& keywords, const char* name)
 {
     if (!keywords.has_key(name))
         return std::nullopt;
-    return bp::extract<T>(keywords[name])();
+    const bp::object item = keywords[name];
+    const bp::extract<T> value(item);
+    if (!value.check())
+        RaiseTypeError(std::string("AddEnvelopeAnimator: ") + name + "= has a value of the wrong kind");
+    return value();
 }
 
 CWidget* KeywordWidget(const bp::dict& keywords)
@@ -33,17 +44,17 @@ CWidget* KeywordWidget(const bp::dict& keywords)
     const bp::object widget = keywords.get("widget");
     if (widget.is_none())
         return nullptr;
-    return &bp::extract<const CWidgetHandle&>(widget)().Get();
+    const bp::extract<const CWidgetHandle&> handle(widget);
+    if (!handle.check())
+        RaiseTypeError("AddEnvelopeAnimator: widget= takes a scenery.CWidget or None");
+    return &handle().Get();
 }
 
 // AddEnvelopeAnimator(widget=, field=, from_=, to=, ...): keyword arguments only.
 bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp::dict& keywords)
 {
     if (bp::len(arguments) != 0)
-    {
-        PyErr_SetString(PyExc_TypeError, "AddEnvelopeAnimator takes keyword arguments only");
-        bp::throw_error_already_set();
-    }
+        RaiseTypeError("AddEnvelopeAnimator takes keyword arguments only");
     TEnvelopeAnimatorArgs args;
     args.widget = KeywordWidget(keywords);
     args.field = Keyword<int>(keywords, "field");
@@ -62,6 +73,14 @@ bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp:
 std::shared_ptr<CPathAnimator> AddPathAnimatorTo(const CWidgetHandle& widget, u32 duration, u32 start)
 {
     return AddPathAnimator(widget.Get(), duration, start);
+}
+
+// None for no widget, else the distortion animator added to it, for the script to give emitters.
+std::shared_ptr<CDistortAnimator> AddDistortAnimatorTo(const bp::object& widget, u32 rows, u32 columns)
+{
+    if (widget.is_none())
+        return nullptr;
+    return AddDistortAnimator(&bp::extract<const CWidgetHandle&>(widget)().Get(), rows, columns);
 }
 } // namespace
 
@@ -87,6 +106,11 @@ void BindAddEnvelopeAnimator()
     bp::def("AddEnvelopeAnimator", bp::raw_function(&AddEnvelopeAnimatorFromKeywords));
 }
 
+void BindAddDistortAnimator()
+{
+    bp::def("AddDistortAnimator", &AddDistortAnimatorTo);
+}
+
 void BindAddPathAnimator()
 {
     bp::def("AddPathAnimator", &AddPathAnimatorTo);
@@ -109,6 +133,8 @@ void BindAnimatorClasses()
         .def("SetParamEnd", &CEnvelopeAnimator::SetParamEnd)
         .def("SetStart", &CEnvelopeAnimator::SetStart)
         .def("SetDuration", &CEnvelopeAnimator::SetDuration);
-    // CDistortAnimator comes here, with the distortion animator.
+    bp::class_<CDistortAnimator, std::shared_ptr<CDistortAnimator>, bp::bases<CAnimatorBase>, boost::noncopyable>(
+        "CDistortAnimator")
+        .def("AddEmitter", &CDistortAnimator::AddEmitter);
 }
 } // namespace Zell::Scripting

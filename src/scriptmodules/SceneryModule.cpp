@@ -58,7 +58,8 @@ BOOST_PYTHON_MODULE(scenery)
     bp::def("QueryWidget", &QueryWidget);
     BindAnimatorField();
     BindAddEnvelopeAnimator();
-    // AddParticleAnimator and AddDistortAnimator come here, with the particle and distortion animators.
+    // AddParticleAnimator comes here, with the particle animators.
+    BindAddDistortAnimator();
     BindAddPathAnimator();
     // AddParticles comes here, with the particle animators.
     BindAnimatorClasses();

@@ -32,4 +32,5 @@ run DdsLoaderFuzzer dds
 run FontParserFuzzer fnt
 run SoundDecoderFuzzer ogg
 run ParticleFileFuzzer particles
+run VideoReaderFuzzer ogv
 run SavedGameFuzzer savegame
