@@ -68,6 +68,8 @@ CApplication::~CApplication()
         m_Platform.messageBox->AttachDevice(nullptr);
     for (std::size_t layer = 0; layer < SCENE_LAYER_COUNT; ++layer)
         RemoveLayerScene(LayerFromIndex(layer));
+    // Gone before the members it saves itself with: the game clock and the logs.
+    m_SavedGame.reset();
     m_Device = nullptr;
     m_Driver = nullptr;
 }

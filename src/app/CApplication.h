@@ -13,6 +13,7 @@
 #include "graphics/CFontManager.h"
 #include "platform/TPlatformServices.h"
 #include "resources/IResourcePack.h"
+#include "scenes/CSavedGame.h"
 #include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
 
@@ -74,6 +75,7 @@ class CApplication : public IApplication
     void OnInput(const TInputEvent& event) override;
     Vec2f GetMousePosition() const override;
     bool GetSurveyMode() const override;
+    CSavedGame* GetSavedGame() override { return m_SavedGame.get(); }
     bool IsGameplayActive() const override;
     TSize2u GetDesignSize() const override;
     Vec2f GetDesignSizeF() const override;
@@ -144,6 +146,12 @@ class CApplication : public IApplication
     bool GetConfigLoadErrorFlag() const { return m_ConfigLoadError; }
     void ResetConfigLoadErrorFlag() { m_ConfigLoadError = false; }
     Platform::TPlatformServices& GetPlatform() { return m_Platform; }
+
+    // Players: the current game is saved, then the player's game is created or loaded and becomes
+    // current, and the configuration names the player.
+    void ChangePlayer(const std::string& name, EDifficulty difficulty);
+    // The current game stops saving and its file is removed.
+    void DeletePlayer();
 
     bool IsConsoleMode() const { return m_ConsoleMode; }
     u32 GetPillarBoxOffset() const { return m_PillarBoxOffset; }
@@ -272,7 +280,8 @@ class CApplication : public IApplication
     bool m_ExternalDrag = false;
     u32 m_InputLockEnd = 0;
     std::vector<std::string> m_PendingScenes;
-    // saved game: the current player's progress comes with the saved games
+    // An anonymous game until SetBaseDirectory loads the last player's.
+    std::unique_ptr<CSavedGame> m_SavedGame = std::make_unique<CSavedGame>(std::string(), EDifficulty::NORMAL);
     TSize2u m_DesignSize{1024, 768};
     TSize2u m_ScreenSize;
     bool m_Scaled = false;

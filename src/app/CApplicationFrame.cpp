@@ -53,7 +53,7 @@ void CApplication::Run()
             previous = now;
         }
     }
-    // Saving the current saved game comes here, with the saved games.
+    m_SavedGame->Save();
 }
 
 void CApplication::Update(u32 elapsedMs)

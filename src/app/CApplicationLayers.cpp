@@ -232,7 +232,12 @@ void CApplication::OnFadeOutFinished()
     m_PendingScenes[sceneIndex].clear();
     ApplyPendingScene(name, EApplicationSceneLayer::SCENE);
 
-    // A GAME or CUTSCENE scene becomes the saved game's last scene here, with the saved games.
+    if (const IScene* scene = GetLayerScene(EApplicationSceneLayer::SCENE))
+    {
+        const SceneType type = scene->GetSceneType();
+        if (type == SceneType::GAME || type == SceneType::CUTSCENE)
+            m_SavedGame->SetLastVisitedScene(name);
+    }
 
     const std::string next = m_PendingScenes[sceneIndex];
     if (next.empty())

@@ -24,7 +24,7 @@ void CApplication::ToggleFullscreen()
     const IScene* scene = GetLayerScene(EApplicationSceneLayer::SCENE);
     m_Config._restartscene = scene != nullptr ? scene->GetName() : std::string();
     m_Config.Save();
-    // Saving the current saved game comes here, with the saved games.
+    m_SavedGame->Save();
     ReleaseDevice();
     if (m_Platform.restart && m_Platform.restart->RestartProcess(Platform::RestartLockPath(GetUserDataPath())))
     {

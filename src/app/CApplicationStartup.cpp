@@ -49,7 +49,7 @@ CApplication::TDisplayMode CApplication::ComputeDisplayMode(bool fullscreen, boo
 
 void CApplication::BindTimers()
 {
-    // The quest-check timer gets the current saved game's quest check with the quests.
+    m_QuestCheckTimer.Bind([this] { m_SavedGame->GetQuestEngine().CheckQuests(); });
     m_KeepAwakeTimer.Bind(
         [this]
         {
@@ -179,7 +179,8 @@ void CApplication::SetBaseDirectory(const std::string& path)
     LoadSoundEvents(m_SoundEngine.GetDefinitions());
     // The bad-drop phrases come here, with item drag and drop.
     StartScriptEngine();
-    // The saved game of the last player with its inventory widgets comes here, with the saved games.
+    m_SavedGame = CSavedGame::CreateOrLoad(m_Config.last_player, EDifficulty::NORMAL);
+    // The inventory's item widgets are rebuilt from it here, with the item widgets.
     RegisterFonts();
 }
 
@@ -211,5 +212,20 @@ void CApplication::StartGame(const std::string& firstSceneName)
         return;
     }
     ChangeScene(EApplicationSceneLayer::SCENE, firstSceneName);
+}
+void CApplication::ChangePlayer(const std::string& name, EDifficulty difficulty)
+{
+    // The head-up scene is told of the change here, with the head-up scene.
+    // Saved first: the player's file may be the one read next.
+    m_SavedGame->Save();
+    m_SavedGame = CSavedGame::CreateOrLoad(name, difficulty);
+    // The inventory's item widgets are rebuilt from it here, with the item widgets.
+    m_Config.last_player = name;
+    m_Config.Save();
+}
+
+void CApplication::DeletePlayer()
+{
+    m_SavedGame->Delete();
 }
 } // namespace Zell

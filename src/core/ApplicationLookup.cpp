@@ -26,4 +26,10 @@ void LogErrorLine(const std::string& text)
     if (g_Application != nullptr)
         g_Application->Log().BeginError() << text;
 }
+
+void QuestLogLine(const std::string& text)
+{
+    if (g_Application != nullptr)
+        g_Application->QuestLog() << text;
+}
 } // namespace Zell

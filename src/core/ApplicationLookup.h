@@ -18,4 +18,6 @@ irr::video::IVideoDriver* CurrentVideoDriver();
 // Writes a line, or an error line, to the application log.
 void LogLine(const std::string& text);
 void LogErrorLine(const std::string& text);
+// Writes a line to the quest log.
+void QuestLogLine(const std::string& text);
 } // namespace Zell

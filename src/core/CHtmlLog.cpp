@@ -107,14 +107,18 @@ void CHtmlLog::WriteRaw(const std::string& text)
     m_File.flush();
 }
 
+void CHtmlLog::StartLine()
+{
+    if (!m_AtLineStart)
+        return;
+    m_AtLineStart = false;
+    if (m_File.is_open())
+        m_File << m_TimeStamp() << ' ';
+}
+
 CHtmlLog& CHtmlLog::WritePiece(const std::string& piece)
 {
-    if (m_AtLineStart)
-    {
-        m_AtLineStart = false;
-        if (m_File.is_open())
-            m_File << m_TimeStamp() << ' ';
-    }
+    StartLine();
     if (m_Console != nullptr)
     {
         m_Console->SetTextAttribute(m_CurrentColour);
@@ -142,6 +146,8 @@ void CHtmlLog::NewLine()
 
 CHtmlLog& CHtmlLog::BeginError()
 {
+    // A log without a prefix of its own opens its error lines right at their start.
+    StartLine();
     const int n = m_ErrorCount;
     m_ErrorOpen = true;
     std::string markup;

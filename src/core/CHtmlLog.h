@@ -66,6 +66,8 @@ class CHtmlLog
     static std::string LocalTimeStamp();
 
   private:
+    // Writes the time stamp when the line has none yet.
+    void StartLine();
     // Echoes the piece as it is and writes it to the file with "&", "<" and ">" escaped.
     CHtmlLog& WritePiece(const std::string& piece);
     // The log's own markup: written to the file unchanged and never echoed.

@@ -28,6 +28,7 @@ namespace Zell
 {
 class CFontManager;
 class CHtmlLog;
+class CSavedGame;
 class CSoundEngine;
 class CStorageSet;
 class IResourcePack;
@@ -73,6 +74,8 @@ class IApplication
     // The last mouse position in design coordinates.
     virtual Vec2f GetMousePosition() const = 0;
     virtual bool GetSurveyMode() const = 0;
+    // The current player's progress; never null (an anonymous game until the last player's is loaded).
+    virtual CSavedGame* GetSavedGame() = 0;
     virtual bool IsGameplayActive() const = 0;
     virtual TSize2u GetDesignSize() const = 0;
     virtual Vec2f GetDesignSizeF() const = 0;

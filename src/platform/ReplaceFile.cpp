@@ -27,10 +27,10 @@ std::size_t ExtensionLength(const std::string& path)
 }
 } // namespace
 
-bool ReplaceFile(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write)
+bool ReplaceFile(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write,
+                 ETemporaryName naming)
 {
-    // The random part goes before the extension, so writers that choose a format by it still can.
-    const std::size_t extension = ExtensionLength(path);
+    const std::size_t extension = naming == ETemporaryName::KEEP_EXTENSION ? ExtensionLength(path) : 0;
     std::string temporaryPath = path;
     temporaryPath.insert(temporaryPath.size() - extension, ".XXXXXX");
     const int fd = ::mkostemps(temporaryPath.data(), static_cast<int>(extension), O_CLOEXEC);

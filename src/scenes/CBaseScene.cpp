@@ -4,6 +4,7 @@
 #include "core/CHtmlLog.h"
 #include "core/IApplication.h"
 #include "core/StringUtils.h"
+#include "scenes/CSavedGame.h"
 #include "widgets/CAnimatorBase.h"
 #include "widgets/CTextureSequencer.h"
 #include "widgets/CWidget.h"
@@ -116,29 +117,22 @@ std::string CBaseScene::GetStoryline() const
 
 void CBaseScene::SetFlag(const std::string& name, bool value)
 {
-    if (value)
-        m_Flags.insert(name);
-    else
-        m_Flags.erase(name);
+    m_Application->GetSavedGame()->SetSceneFlag(uid, name, value);
 }
 
 bool CBaseScene::GetFlag(const std::string& name)
 {
-    return m_Flags.count(name) != 0;
+    return m_Application->GetSavedGame()->GetSceneFlag(uid, name);
 }
 
 void CBaseScene::SetString(const std::string& name, const std::string& value)
 {
-    if (value.empty())
-        m_Strings.erase(name);
-    else
-        m_Strings[name] = value;
+    m_Application->GetSavedGame()->SetSceneString(uid, name, value);
 }
 
 std::string CBaseScene::GetString(const std::string& name)
 {
-    const auto found = m_Strings.find(name);
-    return found != m_Strings.end() ? found->second : std::string();
+    return m_Application->GetSavedGame()->GetSceneString(uid, name);
 }
 
 std::shared_ptr<IWidgetAnimator> CBaseScene::GetAnimatorById(const std::string& name) const

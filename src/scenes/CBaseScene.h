@@ -214,10 +214,6 @@ class CBaseScene : public IScene
     AnimatorStorage m_Animators;
     Vec2f m_Origin;
 
-    // Kept in the scene until the saved game keeps each scene's flags and strings by its "uid".
-    std::set<std::string> m_Flags;
-    std::map<std::string, std::string> m_Strings;
-
     // False when "locations/" + the name is no folder: such a scene has no script to import.
     bool m_FolderFound = false;
     // Set while a drag is being cancelled, so that a cancel from a handler of it does nothing.

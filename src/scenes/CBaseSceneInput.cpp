@@ -3,6 +3,7 @@
 #include "core/IApplication.h"
 #include "core/TWidgetReference.h"
 #include "scenes/CBaseScene.h"
+#include "scenes/CSavedGame.h"
 #include "scenes/SceneScriptCalls.h"
 #include "widgets/IWidget.h"
 
@@ -109,8 +110,11 @@ bool CBaseScene::OnWidgetClick(IWidget* widget)
             }
         }
     }
-    // The quest engine hears OnObjectClicked with the scene's and the widget's "uid" here, with the
-    // quests: when it takes the click, the widget becomes not clickable and the click is taken.
+    if (m_Application->GetSavedGame()->GetQuestEngine().OnObjectClicked(uid, widget->uid))
+    {
+        widget->SetClickable(false);
+        return true;
+    }
     return taken;
 }
 

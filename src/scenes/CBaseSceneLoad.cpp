@@ -5,6 +5,7 @@
 #include "resources/IResourcePack.h"
 #include "resources/XXmlError.h"
 #include "scenes/CBaseScene.h"
+#include "scenes/CSavedGame.h"
 #include "storage/RecordLoaders.h"
 #include "widgets/AnimatorFactory.h"
 #include "widgets/IWidget.h"
@@ -29,8 +30,9 @@ bool CBaseScene::Load(const std::string& name)
             for (const auto& record : m_DragDropInfos)
                 if (record->draguid == widget->uid)
                     widget->SetCursor("hand");
-        // The quest engine of the current saved game hears OnSceneVisited, then OnSceneLoaded, with
-        // the scene's "uid" here, with the quests.
+        Quest::CQuestEngine& quests = m_Application->GetSavedGame()->GetQuestEngine();
+        quests.OnSceneVisited(uid);
+        quests.OnSceneLoaded(uid);
     }
     // Also after a failed load: a main scene that cannot show what it lacks must not stay black.
     StartFadeInWhenBlack();

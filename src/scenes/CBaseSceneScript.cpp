@@ -2,6 +2,7 @@
 // handlers and the delayed script calls.
 #include "core/IApplication.h"
 #include "scenes/CBaseScene.h"
+#include "scenes/CSavedGame.h"
 #include "scenes/SceneScriptCalls.h"
 #include "scripting/CScriptEngine.h"
 #include "scripting/ScriptCall.h"
@@ -44,7 +45,7 @@ void CBaseScene::OnSceneLoad()
     // A scene whose folder is missing has no module to import, and the game goes on without it.
     if (m_FolderFound)
         LoadScripts();
-    // The quest engine's CheckQuests comes here, with the quests.
+    m_Application->GetSavedGame()->GetQuestEngine().CheckQuests();
     SoundTick();
     // SetupNavLinks, CollectHintTargets and SetupHintParticles come here, each followed by a sound
     // tick, with the navigation links.
@@ -63,7 +64,8 @@ void CBaseScene::OnSceneLoad()
 void CBaseScene::OnSceneUnLoad()
 {
     const CWidgetSafePoint safePoint(*this);
-    // Leaving a SCENE or POCKET scene saves the current game here, with the saved games.
+    if (m_Layer == EApplicationSceneLayer::SCENE || m_Layer == EApplicationSceneLayer::POCKET)
+        m_Application->GetSavedGame()->Save();
     if (m_Layer == EApplicationSceneLayer::SCENE)
         m_Application->GetSoundEngine().StopAllSoundEvents();
     // The head-up scene hides "tooltip" and "upper_tooltip" at once here, with the head-up scene.

@@ -1,9 +1,12 @@
 #include "scenes/CGameScene.h"
 
 #include "core/IApplication.h"
+#include "scenes/CSavedGame.h"
 #include "scenes/SceneScriptCalls.h"
 #include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
+
+#include <algorithm>
 
 namespace Zell
 {
@@ -85,8 +88,12 @@ void CGameScene::OnSceneLoad()
     m_ButtonHint.Bind(instance, "BUTTON_HINT");
     m_ButtonSkip.Bind(instance, "BUTTON_SKIP");
     m_Punish.Bind(instance, "PUNISH");
-    // When the saved game's hidden-object list of this scene is all found, the quest engine hears
-    // OnSceneCompleted here, with the saved games.
+    CSavedGame& game = *GetApplication()->GetSavedGame();
+    const auto list = game.GetHiddenObjectLists().find(uid);
+    if (list != game.GetHiddenObjectLists().end() &&
+        std::all_of(list->second.begin(), list->second.end(),
+                    [](const CHiddenObjectIngame& entry) { return entry.found; }))
+        game.GetQuestEngine().OnSceneCompleted(uid);
 }
 
 bool CGameScene::Update(u32 elapsedMs)

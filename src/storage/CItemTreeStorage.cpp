@@ -27,6 +27,12 @@ bool CItemTreeStorage::Load(const TResourcePath& path)
     return true;
 }
 
+CInventoryItem* CItemTreeStorage::FindItem(const TInventoryItemGuid& item)
+{
+    const Node* node = FindNode(item);
+    return node != nullptr ? node->GetItem() : nullptr;
+}
+
 void CItemTreeStorage::LoadItemNodes(const pugi::xml_node& element, Node& parent)
 {
     for (pugi::xml_node child = element.child("Item"); child; child = child.next_sibling("Item"))

@@ -18,6 +18,8 @@ class CItemTreeStorage : public CTreeStorage<TInventoryItemGuid, CInventoryItem>
   public:
     // Adds the items of one "items.xml" under the root; false when it is missing or an item failed.
     bool Load(const TResourcePath& path) override;
+    // The item record of that identifier; null when the tree has none.
+    CInventoryItem* FindItem(const TInventoryItemGuid& item);
 
   private:
     void LoadItemNodes(const pugi::xml_node& element, Node& parent);

@@ -24,7 +24,7 @@ void CStorageSet::Load()
     m_ItemTextures.Load(locations.GetLocations());
     for (const std::string& location : locations.GetLocations())
         m_ItemTree.Load(TResourcePath(location + "/items.xml"));
-    // The quests of the quest folders come here, with the quests.
+    m_Quests.LoadQuests(m_Strings, m_ItemTree);
 }
 
 Storyline& CStorageSet::GetStoryline(const std::string& locationName)

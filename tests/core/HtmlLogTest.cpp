@@ -59,6 +59,19 @@ TEST_F(HtmlLogTest, WritesTheExactLayoutWithTwoErrors)
     EXPECT_EQ(ReadFile(path), expected);
 }
 
+TEST_F(HtmlLogTest, AnErrorOpenedAtTheLineStartComesAfterTheTimeStamp)
+{
+    {
+        CHtmlLog log;
+        log.SetTimeStampSource([] { return std::string("Fri, 10:00:00: "); });
+        log.Open(path);
+        log.NewLine();
+        log.BeginError() << "no prefix";
+    }
+    EXPECT_EQ(ReadFile(path), HEADER + "\nFri, 10:00:00:  <a class='nav' href='#error1'>next &raquo;</a>"
+                                       "<a name='error0' /><div class='e'>[ERROR] no prefix</div></PRE></BODY></HTML>");
+}
+
 TEST_F(HtmlLogTest, TimeStampIsDayAndTime)
 {
     {

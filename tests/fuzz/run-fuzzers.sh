@@ -33,3 +33,4 @@ run FontParserFuzzer fnt
 run SoundDecoderFuzzer ogg
 run ParticleFileFuzzer particles
 run VideoReaderFuzzer ogv
+run SavedGameFuzzer savegame

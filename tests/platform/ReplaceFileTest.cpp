@@ -48,3 +48,23 @@ TEST(ReplaceFile, ReplacesOnlyWithACompleteFile)
 
     EXPECT_FALSE(ReplaceFile(folder.File("missing/settings.ini"), [](const std::string&) { return true; }));
 }
+
+TEST(ReplaceFile, TemporaryNamedAfterTheWholeNameDoesNotEndInTheExtension)
+{
+    TempDir folder;
+    const std::string path = folder.File("anna.save");
+    std::string seen;
+    EXPECT_TRUE(ReplaceFile(
+        path,
+        [&](const std::string& temporary)
+        {
+            seen = temporary;
+            std::ofstream(temporary) << "game";
+            return true;
+        },
+        Zell::Platform::ETemporaryName::AFTER_NAME));
+    EXPECT_EQ(seen.rfind(path + ".", 0), 0u) << seen;
+    EXPECT_NE(boost::filesystem::path(seen).extension(), ".save");
+    EXPECT_EQ(ReadFile(path), "game");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+}
