@@ -2,7 +2,7 @@
 
 #include "core/StringUtils.h"
 #include "resources/FileHelpers.h"
-#include "resources/ResourceLog.h"
+#include "core/ApplicationLookup.h"
 #include "resources/XResourceError.h"
 
 #include <boost/interprocess/file_mapping.hpp>
@@ -228,7 +228,7 @@ void CResourcePack::GetResourceData(const TResourcePath& path, TResourceBuffer& 
     const TFileEntry* entry = FindFile(path.GetPath());
     if (entry == nullptr)
     {
-        LogResourceError("ResPack: File entry not found - " + path.GetPath());
+        LogErrorLine("ResPack: File entry not found - " + path.GetPath());
         return;
     }
     ReadEntry(*entry, path.GetPath(), data, length);
@@ -240,20 +240,20 @@ void CResourcePack::ReadEntry(const TFileEntry& entry, const std::string& path, 
     const u64 storedSize = entry.compressed ? LZMA_HEADER_SIZE + entry.packedLength : entry.unpackedLength;
     if (entry.offset < 4 || entry.offset + storedSize > m_DataLength)
     {
-        LogResourceError("ResPack: Entry outside the data region - " + path);
+        LogErrorLine("ResPack: Entry outside the data region - " + path);
         return;
     }
     // A damaged size must not become a huge allocation before the decoder finds the damage.
     if (entry.compressed &&
         (entry.unpackedLength > MAX_UNPACKED_SIZE || entry.unpackedLength > entry.packedLength * MAX_LZMA_RATIO))
     {
-        LogResourceError("ResPack: Implausible unpacked size - " + path);
+        LogErrorLine("ResPack: Implausible unpacked size - " + path);
         return;
     }
     data.reset(new (std::nothrow) u8[static_cast<std::size_t>(entry.unpackedLength) + 1]);
     if (!data)
     {
-        LogResourceError("ResPack: Out of memory - " + path);
+        LogErrorLine("ResPack: Out of memory - " + path);
         return;
     }
     data[entry.unpackedLength] = 0;
@@ -273,7 +273,7 @@ void CResourcePack::ReadEntry(const TFileEntry& entry, const std::string& path, 
                                    LZMA_FINISH_ANY, &status, &heap);
     if (const char* error = LzmaErrorText(result))
     {
-        LogResourceError(error + path);
+        LogErrorLine(error + path);
         produced = 0;
     }
     // A 0 also right after the bytes produced, fewer than announced after an error or an early end marker.

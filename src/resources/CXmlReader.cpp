@@ -2,7 +2,7 @@
 
 #include "core/ApplicationLookup.h"
 #include "resources/FileHelpers.h"
-#include "resources/ResourceLog.h"
+#include "core/ApplicationLookup.h"
 #include "resources/XXmlError.h"
 
 #include <cstring>
@@ -54,7 +54,7 @@ CXmlReader::CXmlReader(const TResourcePath& path, const std::string& rootName) :
         }
         catch (const utf8::exception& error)
         {
-            Internal::LogResourceError("XML Error for " + path.GetPath() + " -- " + error.what());
+            LogErrorLine("XML Error for " + path.GetPath() + " -- " + error.what());
             m_Data.reset();
             m_Length = 0;
             return;
@@ -66,7 +66,7 @@ CXmlReader::CXmlReader(const TResourcePath& path, const std::string& rootName) :
     // An empty file has no document element; that is no error here.
     m_Parsed = result.status == pugi::status_ok || result.status == pugi::status_no_document_element;
     if (!m_Parsed)
-        Internal::LogResourceError("XML Error for " + path.GetPath() + " -- " + GetStatusText(result.status));
+        LogErrorLine("XML Error for " + path.GetPath() + " -- " + GetStatusText(result.status));
 }
 
 CXmlReader::~CXmlReader() = default;

@@ -2,7 +2,7 @@
 
 #include "core/IApplication.h"
 #include "resources/CLooseFileResolver.h"
-#include "resources/ResourceLog.h"
+#include "core/ApplicationLookup.h"
 
 #include <algorithm>
 #include <boost/filesystem.hpp>
@@ -71,7 +71,7 @@ template <typename Predicate> bool ListFolder(const std::string& folder, std::se
 void FailLoad(const std::string& message, const fs::path& path, Zell::TResourceBuffer& data)
 {
     data.reset();
-    Zell::Internal::LogResourceError(message + path.string());
+    Zell::LogErrorLine(message + path.string());
 }
 } // namespace
 

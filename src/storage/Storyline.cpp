@@ -1,7 +1,7 @@
 #include "storage/Storyline.h"
 
 #include "resources/CXmlReader.h"
-#include "resources/ResourceLog.h"
+#include "core/ApplicationLookup.h"
 #include "storage/DataFolders.h"
 
 namespace Zell
@@ -21,7 +21,7 @@ bool Storyline::LoadNavLinks()
     const TResourcePath path = GetFolder() + "/navigation.xml";
     if (!Internal::ResourceExists(path))
     {
-        Internal::LogResourceError("Storyline resource not found: " + path.GetPath());
+        LogErrorLine("Storyline resource not found: " + path.GetPath());
         return false;
     }
     const CXmlReader reader(path, "StorylineGraph");
