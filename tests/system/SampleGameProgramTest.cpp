@@ -73,6 +73,26 @@ bool IsBellFace(std::uint32_t c)
     return RedOf(c) < 100 && GreenOf(c) > 160 && BlueOf(c) > 150;
 }
 
+struct TRegion
+{
+    const char* what;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// How many pixels of the region differ between the two shots by more than the tolerance on a channel.
+int ChangedPixels(const ScreenImage& before, const ScreenImage& after, const TRegion& region, int tolerance)
+{
+    int changed = 0;
+    for (int y = region.y; y < region.y + region.height; ++y)
+        for (int x = region.x; x < region.x + region.width; ++x)
+            if (!ColourNear(after.Pixel(x, y), before.Pixel(x, y), tolerance))
+                ++changed;
+    return changed;
+}
+
 class SampleGameProgramTest : public ::testing::Test
 {
   protected:
@@ -217,6 +237,42 @@ TEST_F(SampleGameProgramTest, SceneChangeFadesOutUnloadsTheHallAndFadesIntoTheSt
     EXPECT_TRUE(game.WaitForLogCount("hall: set up", 2)) << game.Log();
     EXPECT_TRUE(WaitForColour(game, WALL_X, WALL_Y, HALL_WALL, 6));
     EXPECT_EQ(CountOccurrences(game.Log(), "ui: head-up scene ready"), 1u);
+}
+
+TEST_F(SampleGameProgramTest, StudyWaterLampAndPaintingChangeBetweenScreenshots)
+{
+    EnterTheHall();
+    ASSERT_TRUE(game.ClickAt(214, 380));
+    ASSERT_TRUE(game.WaitForLog("study: set up")) << game.Log();
+    ASSERT_TRUE(WaitForColour(game, WALL_X, WALL_Y, STUDY_WALL, 6)) << game.Log();
+    usleep(300000);
+    // The painting's two-second clip played once when the study opened; a click starts it again, and both
+    // shots fall within it. The lamp's ten frames loop once a second and the water repeats itself only every
+    // 20 seconds, so half a second apart all three differ.
+    ASSERT_TRUE(game.ClickAt(574, 284));
+    ASSERT_TRUE(game.MoveTo(1010, 750));
+    ASSERT_TRUE(game.WaitForLogCount("study: the painting plays", 2)) << game.Log();
+    const ScreenImage first = game.Capture(0, 0, 1024, 640);
+    usleep(500000);
+    const ScreenImage second = game.Capture(0, 0, 1024, 640);
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+
+    constexpr int TOLERANCE = 6;
+    // Inside each picture, clear of its edges: the number of pixels that must change at the least.
+    const std::vector<std::pair<TRegion, int>> moving = {{{"water in the tank", 790, 400, 200, 110}, 1000},
+                                                         {{"lamp flame and glow", 780, 200, 76, 90}, 40},
+                                                         {{"painting", 456, 198, 236, 172}, 4000}};
+    for (const auto& [region, least] : moving)
+        EXPECT_GE(ChangedPixels(first, second, region, TOLERANCE), least) << region.what;
+    // The bookshelves, and the tank's stand, which lies outside the area that ripples, stay as they were.
+    for (const TRegion& region : {TRegion{"bookshelves", 80, 100, 320, 390}, TRegion{"tank stand", 784, 566, 212, 42}})
+        EXPECT_EQ(ChangedPixels(first, second, region, TOLERANCE), 0) << region.what;
+    if (HasFailure())
+    {
+        first.WritePpm(::testing::TempDir() + "study-first.ppm");
+        second.WritePpm(::testing::TempDir() + "study-second.ppm");
+    }
 }
 
 TEST_F(SampleGameProgramTest, KeyDroppedOnTheChestReachesItsDropHandler)

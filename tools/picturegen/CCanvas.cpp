@@ -124,6 +124,18 @@ void CCanvas::Ring(float cx, float cy, float outer, float inner, const TRgba& co
           });
 }
 
+void CCanvas::Glow(float cx, float cy, float rx, float ry, const TRgba& colour)
+{
+    Shape(cx - rx, cy - ry, cx + rx, cy + ry, colour,
+          [=](float px, float py)
+          {
+              const float dx = (px - cx) / rx;
+              const float dy = (py - cy) / ry;
+              const float fade = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+              return fade * fade;
+          });
+}
+
 void CCanvas::Polygon(const std::vector<float>& points, const TRgba& colour)
 {
     const std::size_t count = points.size() / 2;

@@ -30,6 +30,8 @@ class CCanvas
     void RoundedRect(float x0, float y0, float x1, float y1, float radius, const TRgba& colour);
     void Ellipse(float cx, float cy, float rx, float ry, const TRgba& colour);
     void Ring(float cx, float cy, float outer, float inner, const TRgba& colour);
+    // A soft light: the colour at the centre, fading out towards the ellipse's edge.
+    void Glow(float cx, float cy, float rx, float ry, const TRgba& colour);
     // A convex or concave polygon, filled by the even-odd rule, with an edge softened by one pixel.
     void Polygon(const std::vector<float>& points, const TRgba& colour);
     // Adds noise of the given strength to the colour, the same every run.

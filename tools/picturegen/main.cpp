@@ -238,6 +238,124 @@ void Bell(CCanvas& c)
     c.Ellipse(48, 73, 5, 5, Rgba(250, 240, 200));
 }
 
+// A gilt frame; the study plays its video on a widget over the dark canvas inside.
+void PaintingFrame(CCanvas& c)
+{
+    const auto w = static_cast<float>(c.Width());
+    const auto h = static_cast<float>(c.Height());
+    c.RoundedRect(0, 0, w, h, 6, Rgba(120, 85, 30));
+    c.RoundedRect(4, 4, w - 4, h - 4, 4, Rgba(215, 175, 85));
+    c.Rect(10, 10, w - 10, h - 10, Rgba(150, 105, 40));
+    c.Rect(14, 16, w - 14, h - 16, Rgba(25, 18, 12));
+    for (const float x : {8.0f, w - 8})
+        for (const float y : {8.0f, h - 8})
+            c.Ellipse(x, y, 4, 4, Rgba(245, 215, 120));
+}
+
+// A gradient from top to bottom inside a rectangle.
+void Band(CCanvas& c, float x0, float y0, float x1, float y1, const TRgba& top, const TRgba& bottom)
+{
+    for (float y = y0; y < y1; ++y)
+        c.Rect(x0, y, x1, y + 1, Mix(top, bottom, (y - y0) / (y1 - y0)));
+}
+
+void Fish(CCanvas& c, float x, float y, float length, float facing, const TRgba& colour)
+{
+    const float tail = x - facing * length * 0.5f;
+    c.Polygon(
+        {tail, y, tail - facing * length * 0.35f, y - length * 0.3f, tail - facing * length * 0.35f, y + length * 0.3f},
+        Mix(colour, Rgba(0, 0, 0), 0.2f));
+    c.Ellipse(x, y, length * 0.5f, length * 0.28f, colour);
+    c.Ellipse(x + facing * length * 0.28f, y - length * 0.06f, 1.8f, 1.8f, Rgba(20, 20, 30));
+}
+
+void Weed(CCanvas& c, float x, float height, float lean, const TRgba& colour)
+{
+    const float bottom = 146;
+    for (int blade = -1; blade <= 1; ++blade)
+    {
+        const float shift = static_cast<float>(blade) * 5.0f;
+        const float tip = bottom - height * (1.0f - 0.2f * std::abs(static_cast<float>(blade)));
+        c.Polygon({x + shift - 3, bottom, x + shift + lean * 0.5f - 4, (bottom + tip) / 2, x + shift + lean, tip,
+                   x + shift + lean * 0.5f + 3, (bottom + tip) / 2, x + shift + 3, bottom},
+                  Mix(colour, Rgba(255, 255, 255), 0.12f * static_cast<float>(blade + 1)));
+    }
+}
+
+// A fish tank on its stand: water 8..232 x 14..152, which the study ripples, inside a dark glass rim.
+void Aquarium(CCanvas& c)
+{
+    const TRgba wood = Rgba(95, 58, 30);
+    c.Rect(14, 168, 28, 228, wood);
+    c.Rect(212, 168, 226, 228, wood);
+    c.Rect(28, 196, 212, 203, Mix(wood, Rgba(0, 0, 0), 0.25f));
+    c.RoundedRect(2, 158, 238, 172, 3, Mix(wood, Rgba(255, 255, 255), 0.12f));
+    c.RoundedRect(0, 0, 240, 160, 6, Rgba(35, 45, 50));
+    c.Rect(8, 8, 232, 14, Rgba(150, 190, 200));
+    Band(c, 8, 14, 232, 152, Rgba(80, 165, 190), Rgba(20, 70, 110));
+    for (int ray = 0; ray < 9; ++ray)
+    {
+        const float x = 30.0f + 28.0f * static_cast<float>(ray);
+        c.Polygon({x, 14, x + 9, 14, x - 31, 152, x - 40, 152}, Rgba(200, 240, 255, 50));
+    }
+    // The rays stay inside the glass.
+    c.Rect(0, 14, 8, 152, Rgba(35, 45, 50));
+    Band(c, 8, 134, 232, 152, Rgba(205, 180, 120), Rgba(150, 120, 75));
+    for (int pebble = 0; pebble < 14; ++pebble)
+    {
+        const float x = 16.0f + 16.0f * static_cast<float>(pebble);
+        c.Ellipse(x, 140.0f + static_cast<float>((pebble * 5) % 9), 4.0f + static_cast<float>(pebble % 3), 3,
+                  pebble % 2 == 0 ? Rgba(120, 110, 100) : Rgba(170, 140, 100));
+    }
+    Weed(c, 36, 90, -8, Rgba(40, 130, 60));
+    Weed(c, 120, 60, 6, Rgba(60, 150, 50));
+    Weed(c, 200, 105, 10, Rgba(35, 120, 70));
+    Fish(c, 80, 60, 34, 1, Rgba(250, 140, 30));
+    Fish(c, 160, 95, 26, -1, Rgba(250, 210, 60));
+    Fish(c, 175, 40, 20, 1, Rgba(230, 80, 60));
+    for (int bubble = 0; bubble < 5; ++bubble)
+        c.Ring(206.0f + static_cast<float>(bubble % 2) * 4.0f, 30.0f + 18.0f * static_cast<float>(bubble),
+               3.0f - 0.3f * static_cast<float>(bubble), 1.5f - 0.2f * static_cast<float>(bubble),
+               Rgba(230, 250, 255, 200));
+    c.Polygon({14, 18, 22, 18, 16, 120, 10, 120}, Rgba(255, 255, 255, 40));
+}
+
+// A flame of the study's wall lamp: its height and how far its tip leans sideways, in pixels.
+struct TFlame
+{
+    float height;
+    float lean;
+};
+
+// One frame of the lamp's flicker: the same lamp with another flame and a glow that grows with it.
+void Lamp(CCanvas& c, const TFlame& flame)
+{
+    const float cx = 48;
+    const float base = 80;
+    // 0 for the lowest flame (20 pixels), 1 for the highest (47).
+    const float strength = (flame.height - 20.0f) / 27.0f;
+    c.Glow(cx, base - flame.height * 0.5f, 26.0f + flame.height * 0.5f, 30.0f + flame.height * 0.7f,
+           Rgba(255, 200, 110, 90 + static_cast<int>(140.0f * strength)));
+    c.RoundedRect(38, 118, 58, 158, 4, Rgba(150, 105, 45));
+    c.Rect(44, 100, 52, 120, Rgba(170, 125, 55));
+    c.Ellipse(cx, 100, 20, 10, Rgba(190, 140, 60));
+    c.Ellipse(cx - 6, 97, 8, 3, Rgba(235, 200, 120));
+    c.Rect(40, 84, 56, 92, Rgba(160, 115, 45));
+    const float tip = base - flame.height;
+    c.Polygon({cx - 6, base, cx + flame.lean, tip, cx + 6, base}, Rgba(255, 150, 40));
+    c.Ellipse(cx, base, 6, 5, Rgba(255, 150, 40));
+    c.Polygon({cx - 3, base + 1, cx + flame.lean * 0.6f, base - flame.height * 0.6f, cx + 3, base + 1},
+              Rgba(255, 235, 160));
+    c.Ellipse(cx, base + 1, 3, 3, Rgba(255, 245, 200));
+    c.RoundedRect(33, 26, 63, 88, 12, Rgba(235, 240, 250, 60));
+    c.Rect(36, 30, 38, 84, Rgba(255, 255, 255, 90));
+    c.Rect(32, 24, 64, 28, Rgba(180, 135, 60));
+}
+
+// Ten flames, each of its own height, so that no two frames of the flicker look alike.
+const std::vector<TFlame> FLAMES = {{32, 0},  {26, -2}, {38, 1},  {20, -1}, {44, 2},
+                                    {29, -3}, {47, 1},  {35, -1}, {23, 2},  {41, 0}};
+
 void BackArrow(CCanvas& c)
 {
     c.RoundedRect(2, 2, 94, 62, 14, Rgba(30, 40, 30, 220));
@@ -386,7 +504,7 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[1];
     const std::string ui = "locations/UI/INV/tex/";
-    const std::vector<TPicture> pictures = {
+    std::vector<TPicture> pictures = {
         {"locations/MISC/2LOGO/tex/logo", 512, 256, EForm::JPEG_PAIR, Logo},
         {"locations/MISC/2LOGO/tex/logo_backdrop", 1024, 768, EForm::JPEG, LogoBackdrop},
         {"locations/MISC/2LOGO/tex/logo_seal", 96, 96, EForm::PNG, Seal},
@@ -401,6 +519,8 @@ int main(int argc, char** argv)
         {"locations/INTRO/STUDY/tex/study_bg", 1024, 768, EForm::JPEG, Study},
         {"locations/INTRO/STUDY/tex/study_plate", 320, 56, EForm::PNG, Plate},
         {"locations/INTRO/STUDY/tex/study_back", 96, 64, EForm::PNG, BackArrow},
+        {"locations/INTRO/STUDY/tex/study_painting", 288, 228, EForm::PNG, PaintingFrame},
+        {"locations/INTRO/STUDY/tex/study_aquarium", 240, 230, EForm::PNG, Aquarium},
         {"locations/INTRO/DESK/tex/desk_bg", 600, 450, EForm::JPEG_PAIR, Desk},
         {"locations/INTRO/items/tex/key_icon", 64, 64, EForm::JPEG_PAIR, Key},
         {"locations/INTRO/items/tex/amulet_icon", 64, 64, EForm::JPEG_PAIR, Amulet},
@@ -416,6 +536,14 @@ int main(int argc, char** argv)
         {ui + "cursor_arrow_down", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, Rotated(DIRECTION, 0.5f)); }},
         {ui + "cursor_arrow_left", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, Rotated(DIRECTION, 0.75f)); }},
     };
+
+    // The lamp's frames, numbered from 01 for the frame sequence.
+    for (std::size_t frame = 0; frame < FLAMES.size(); ++frame)
+    {
+        const std::string number = (frame < 9 ? "0" : "") + std::to_string(frame + 1);
+        pictures.push_back({"locations/INTRO/STUDY/tex/study_lamp" + number, 96, 160, EForm::PNG,
+                            [flame = FLAMES[frame]](CCanvas& c) { Lamp(c, flame); }});
+    }
 
     irr::SIrrlichtCreationParameters params;
     params.DriverType = irr::video::EDT_NULL;
