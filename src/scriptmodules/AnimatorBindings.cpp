@@ -19,13 +19,23 @@ namespace Zell::Scripting
 {
 namespace
 {
+[[noreturn]] void RaiseTypeError(const std::string& message)
+{
+    PyErr_SetString(PyExc_TypeError, message.c_str());
+    throw bp::error_already_set();
+}
+
 // The keyword's value converted, or nothing when the script left the keyword out; a value of the
-// wrong kind raises the binding layer's type error.
+// wrong kind raises a type error.
 template <typename T> std::optional<T> Keyword(const bp::dict& keywords, const char* name)
 {
     if (!keywords.has_key(name))
         return std::nullopt;
-    return bp::extract<T>(keywords[name])();
+    const bp::object item = keywords[name];
+    const bp::extract<T> value(item);
+    if (!value.check())
+        RaiseTypeError(std::string("AddEnvelopeAnimator: ") + name + "= has a value of the wrong kind");
+    return value();
 }
 
 CWidget* KeywordWidget(const bp::dict& keywords)
@@ -33,17 +43,17 @@ CWidget* KeywordWidget(const bp::dict& keywords)
     const bp::object widget = keywords.get("widget");
     if (widget.is_none())
         return nullptr;
-    return &bp::extract<const CWidgetHandle&>(widget)().Get();
+    const bp::extract<const CWidgetHandle&> handle(widget);
+    if (!handle.check())
+        RaiseTypeError("AddEnvelopeAnimator: widget= takes a scenery.CWidget or None");
+    return &handle().Get();
 }
 
 // AddEnvelopeAnimator(widget=, field=, from_=, to=, ...): keyword arguments only.
 bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp::dict& keywords)
 {
     if (bp::len(arguments) != 0)
-    {
-        PyErr_SetString(PyExc_TypeError, "AddEnvelopeAnimator takes keyword arguments only");
-        bp::throw_error_already_set();
-    }
+        RaiseTypeError("AddEnvelopeAnimator takes keyword arguments only");
     TEnvelopeAnimatorArgs args;
     args.widget = KeywordWidget(keywords);
     args.field = Keyword<int>(keywords, "field");

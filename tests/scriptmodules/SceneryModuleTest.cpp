@@ -296,6 +296,8 @@ TEST_F(SceneryModuleTest, EnvelopeAnimatorKeywordsAreCheckedAndLogged)
         "scenery.AddEnvelopeAnimator(field=1, from_=0, to=1, duration=5) is None",
         "raises(TypeError, scenery.AddEnvelopeAnimator, {'widget': None}) is not False",
         "raises(TypeError, scenery.AddEnvelopeAnimator, widget=3, field=1, from_=0, to=1, duration=5) is not False",
+        "raises(TypeError, scenery.AddEnvelopeAnimator, widget=scenery.QueryWidget(0, 'button'), field='x', from_=0,"
+        " to=1, duration=5) == 'AddEnvelopeAnimator: field= has a value of the wrong kind'",
     });
     EXPECT_EQ(Widget("button").GetAnimatorCount(), added);
 

@@ -75,6 +75,18 @@ bool X11Window::IsMapped() const
            attributes.map_state == IsViewable;
 }
 
+std::pair<int, int> X11Window::Origin() const
+{
+    auto* display = static_cast<Display*>(m_Display);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (display != nullptr && m_Window != 0 &&
+        XTranslateCoordinates(display, m_Window, DefaultRootWindow(display), 0, 0, &x, &y, &child) == 0)
+        x = y = 0;
+    return {x, y};
+}
+
 void X11Window::Focus()
 {
     auto* display = static_cast<Display*>(m_Display);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace ZellTest
 {
@@ -20,6 +21,8 @@ class X11Window
     // Sends WM_DELETE_WINDOW, as the window's close button does.
     void RequestClose();
     bool IsMapped() const;
+    // Where the window's top-left pixel lies on the screen; (0, 0) when it cannot be told.
+    std::pair<int, int> Origin() const;
 
   private:
     void* m_Display = nullptr;

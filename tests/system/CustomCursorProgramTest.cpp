@@ -36,9 +36,10 @@ TEST(CustomCursorProgramTest, TheArrowFollowsThePointer)
     ASSERT_TRUE(window.Found());
     window.Focus();
 
-    // Wherever the window lies, the cursor's hotspot (1, 1) is drawn on the pointer. Moves are dropped
-    // while the first scene change fades, so the pointer is moved until the cursor shows.
-    for (const auto& [x, y] : {std::pair<int, int>{400, 300}, std::pair<int, int>{600, 450}})
+    // Wherever the window lies, the cursor's hotspot (1, 1) is drawn on the pointer, here over the logo
+    // scene's dark backdrop. Moves are dropped while the first scene change fades, so the pointer is
+    // moved until the cursor shows.
+    for (const auto& [x, y] : {std::pair<int, int>{120, 120}, std::pair<int, int>{160, 600}})
     {
         for (int attempt = 0; attempt < 50 && Red(x - 1 + 5, y - 1 + 15) < 200; ++attempt)
         {
