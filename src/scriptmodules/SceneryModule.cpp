@@ -3,6 +3,7 @@
 #include "core/IApplication.h"
 #include "scriptmodules/AnimatorBindings.h"
 #include "scriptmodules/SceneBindings.h"
+#include "scriptmodules/SceneryParticleFunctions.h"
 #include "scriptmodules/ScriptModules.h"
 #include "scriptmodules/WidgetBindings.h"
 #include "widgets/IScene.h"
@@ -58,8 +59,9 @@ BOOST_PYTHON_MODULE(scenery)
     bp::def("QueryWidget", &QueryWidget);
     BindAnimatorField();
     BindAddEnvelopeAnimator();
-    // AddParticleAnimator and AddDistortAnimator come here, with the particle and distortion animators.
+    BindAddParticleAnimator();
+    // AddDistortAnimator comes here, with the distortion animator.
     BindAddPathAnimator();
-    // AddParticles comes here, with the particle animators.
+    BindAddParticles();
     BindAnimatorClasses();
 }
