@@ -23,6 +23,8 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 # The sample's sounds are encoded by a tool of ours.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec ogg)
+# The sample's video is encoded by a tool of ours.
+pkg_check_modules(THEORAENC REQUIRED IMPORTED_TARGET theoraenc ogg)
 find_package(Threads REQUIRED)
 
 # The LZMA SDK comes as sources only. Never add /usr/include/lzma to the include path:

@@ -19,5 +19,5 @@ cmake --build "$root/build-asan" -j "$jobs"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELL_FUZZ=ON -DZELL_BUILD_TESTS=OFF
 cmake --build "$root/build-fuzz" -j "$jobs" --target ArchiveFuzzer XmlReaderFuzzer DdsLoaderFuzzer FontParserFuzzer \
-  SoundDecoderFuzzer ParticleFileFuzzer
+  SoundDecoderFuzzer ParticleFileFuzzer VideoReaderFuzzer
 "$root/tests/fuzz/run-fuzzers.sh" "$root/build-fuzz" 5

@@ -5,6 +5,7 @@
 #include "core/IApplication.h"
 #include "core/StringUtils.h"
 #include "widgets/CAnimatorBase.h"
+#include "widgets/CTextureSequencer.h"
 #include "widgets/CWidget.h"
 
 namespace Zell
@@ -173,6 +174,31 @@ void CBaseScene::ClearRenderAnimatorsScene()
         widgets.push_back(widget);
     for (IWidget* widget : widgets)
         widget->ClearRenderAnimators();
+}
+
+void CBaseScene::AddAnimation(const std::string& folder, const std::string& widgetName, u32 start, u32 duration,
+                              u32 frameTime, bool loop, bool forward, bool pingPong, s32 firstFrame, bool crossFade)
+{
+    CWidget* widget = FindWidget(widgetName);
+    if (widget == nullptr)
+    {
+        Log().BeginError() << "AddAnimation: no widget " << widgetName;
+        return;
+    }
+    TSequenceSettings settings;
+    settings.folder = folder;
+    // The frame time holds for every frame the pattern can number.
+    settings.frameDurations.assign(CTextureSequencer::MAX_FRAMES, frameTime);
+    settings.framesPerSecond = 15.0f;
+    settings.loop = loop;
+    settings.forward = forward;
+    settings.pingPong = pingPong;
+    settings.firstFrame = static_cast<u32>(firstFrame);
+    settings.playing = true;
+    settings.crossFade = crossFade;
+    settings.startTime = GetTime() + start;
+    settings.endTime = settings.startTime + duration;
+    widget->AddRenderAnimator(std::make_shared<CTextureSequencer>(settings));
 }
 
 TResourcePath CBaseScene::MakeScenePath(const std::string& name)

@@ -126,7 +126,11 @@ class CBaseScene : public IScene
     void ClearAnimatorsScene();
     // Every widget of the scene loses its render animators.
     void ClearRenderAnimatorsScene();
-    // AddAnimation, a texture sequence on a named widget, comes here with the texture sequencer;
+    // Plays the numbered frames of the folder pattern on the first widget of that name: from the scene time
+    // plus the start, for the duration when looping, each frame for the frame time. Without such a widget
+    // an error line is logged.
+    void AddAnimation(const std::string& folder, const std::string& widgetName, u32 start, u32 duration, u32 frameTime,
+                      bool loop, bool forward, bool pingPong, s32 firstFrame, bool crossFade);
     // FindNavLinkByWidget and RunDependencies with the navigation links and dependencies;
     // ShowUseItemTooltip with the quests and the head-up scene.
 

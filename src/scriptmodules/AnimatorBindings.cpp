@@ -5,6 +5,7 @@
 #include "widgets/AnimatorConstructors.h"
 #include "widgets/CAnimatorBase.h"
 #include "widgets/CBezierPath.h"
+#include "widgets/CDistortAnimator.h"
 #include "widgets/CEnvelopeAnimator.h"
 #include "widgets/CPathAnimator.h"
 #include "widgets/CWidget.h"
@@ -46,6 +47,14 @@ std::shared_ptr<CPathAnimator> AddPathAnimatorTo(const CWidgetHandle& widget, u3
 {
     return AddPathAnimator(widget.Get(), duration, start);
 }
+
+// None for no widget, else the distortion animator added to it, for the script to give emitters.
+std::shared_ptr<CDistortAnimator> AddDistortAnimatorTo(const bp::object& widget, u32 rows, u32 columns)
+{
+    if (widget.is_none())
+        return nullptr;
+    return AddDistortAnimator(&bp::extract<const CWidgetHandle&>(widget)().Get(), rows, columns);
+}
 } // namespace
 
 void BindAnimatorField()
@@ -70,6 +79,11 @@ void BindAddEnvelopeAnimator()
     bp::def("AddEnvelopeAnimator", bp::raw_function(&AddEnvelopeAnimatorFromKeywords));
 }
 
+void BindAddDistortAnimator()
+{
+    bp::def("AddDistortAnimator", &AddDistortAnimatorTo);
+}
+
 void BindAddPathAnimator()
 {
     bp::def("AddPathAnimator", &AddPathAnimatorTo);
@@ -92,6 +106,8 @@ void BindAnimatorClasses()
         .def("SetParamEnd", &CEnvelopeAnimator::SetParamEnd)
         .def("SetStart", &CEnvelopeAnimator::SetStart)
         .def("SetDuration", &CEnvelopeAnimator::SetDuration);
-    // CDistortAnimator comes here, with the distortion animator.
+    bp::class_<CDistortAnimator, std::shared_ptr<CDistortAnimator>, bp::bases<CAnimatorBase>, boost::noncopyable>(
+        "CDistortAnimator")
+        .def("AddEmitter", &CDistortAnimator::AddEmitter);
 }
 } // namespace Zell::Scripting

@@ -6,6 +6,7 @@ namespace Zell::Scripting
 // the module being initialised.
 void BindAnimatorField();
 void BindAddEnvelopeAnimator();
+void BindAddDistortAnimator();
 void BindAddPathAnimator();
 void BindAnimatorClasses();
 } // namespace Zell::Scripting

@@ -96,8 +96,8 @@ void BindScene()
         .def("IsDragActive", Scene<&CBaseScene::IsDragActive>)
         .def("GetDragId", Scene<&CBaseScene::GetDragId>)
         .def("SetDragStart", Scene<&CBaseScene::SetDragStart>)
-        .def("GetStoryline", Scene<&CBaseScene::GetStoryline>);
-    // AddAnimation comes here, with the texture sequencer.
+        .def("GetStoryline", Scene<&CBaseScene::GetStoryline>)
+        .def("AddAnimation", Scene<&CBaseScene::AddAnimation>);
 }
 
 void BindGameScene()

@@ -60,7 +60,7 @@ BOOST_PYTHON_MODULE(scenery)
     BindAnimatorField();
     BindAddEnvelopeAnimator();
     BindAddParticleAnimator();
-    // AddDistortAnimator comes here, with the distortion animator.
+    BindAddDistortAnimator();
     BindAddPathAnimator();
     BindAddParticles();
     BindAnimatorClasses();

@@ -174,7 +174,7 @@ void BindWidget()
         .def("SetTextByUid", Widget<&CWidget::SetTextByUid>)
         .def("IsAnimated", Widget<&CWidget::IsAnimated>)
         .def("GetUid", &GetUid)
-        // PlayVideo comes here, with the video animator.
+        .def("PlayVideo", Widget<&CWidget::PlayVideo>)
         .def("SetRenderAfterUi", Widget<&CWidget::SetRenderAfterUi>);
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/SpriteCreation.h"
 #include "scripting/CScriptEngine.h"
 #include "storage/CStorageSet.h"
+#include "widgets/CVideoPlayerAnimator.h"
 #include "widgets/CWidgetTree.h"
 #include "widgets/IWidgetAnimator.h"
 
@@ -1100,5 +1101,10 @@ void CWidget::SetTexture(const std::string& texture)
 std::array<Vec2f, 4> CWidget::GetRenderBox() const
 {
     return m_ScreenCorners;
+}
+
+void CWidget::PlayVideo(const std::string& name)
+{
+    AddRenderAnimator(std::make_shared<CVideoPlayerAnimator>(TResourcePath("video/" + name + ".ogv")));
 }
 } // namespace Zell

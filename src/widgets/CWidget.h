@@ -149,8 +149,9 @@ class CWidget : public IWidget
     void SetTexture(const std::string& texture);
     // The stored screen corners (0, 0), (w, 0), (w, h), (0, h) as last computed.
     std::array<Vec2f, 4> GetRenderBox() const;
-    // PlayVideo(name), a video animator for "video/" + name + ".ogv" added as a render animator, comes
-    // with the video animator.
+    // Plays "video/" + name + ".ogv" over the widget: a video animator added as a render animator. A video
+    // whose headers are damaged throws XVideoError and adds nothing.
+    void PlayVideo(const std::string& name);
 
     // Render animators of one pass: 1 before the picture, 0 after it.
     void RunRenderAnimators(int pass, u32 time);

@@ -32,3 +32,4 @@ run DdsLoaderFuzzer dds
 run FontParserFuzzer fnt
 run SoundDecoderFuzzer ogg
 run ParticleFileFuzzer particles
+run VideoReaderFuzzer ogv

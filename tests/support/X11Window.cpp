@@ -87,13 +87,37 @@ std::pair<int, int> X11Window::Origin() const
     return {x, y};
 }
 
+namespace
+{
+bool g_XRequestFailed = false;
+
+int RecordXError(Display*, XErrorEvent*)
+{
+    g_XRequestFailed = true;
+    return 0;
+}
+} // namespace
+
+// A window found by its title may not be mapped yet, and focusing an unmapped window is an X error,
+// which would end the test: the focus is given once the window shows, and tried again on an error.
 void X11Window::Focus()
 {
     auto* display = static_cast<Display*>(m_Display);
     if (display == nullptr || m_Window == 0)
         return;
-    XSetInputFocus(display, m_Window, RevertToParent, CurrentTime);
-    XSync(display, False);
+    for (int waited = 0; waited < 5000 && !IsMapped(); waited += 20)
+        usleep(20000);
+    for (int attempt = 0; attempt < 50; ++attempt)
+    {
+        g_XRequestFailed = false;
+        XErrorHandler previous = XSetErrorHandler(&RecordXError);
+        XSetInputFocus(display, m_Window, RevertToParent, CurrentTime);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        if (!g_XRequestFailed)
+            return;
+        usleep(20000);
+    }
 }
 
 void X11Window::RequestClose()

@@ -42,9 +42,8 @@ TEST_F(QuitProgramTest, EachQuitSignalEndsTheRunAsAClosedWindowDoes)
         UserHome user;
         WriteWindowedConfig(user);
         ChildProcess game({ZELL_AFTERMOOR_EXE}, ZELL_SAMPLE_DIR, {"XDG_DATA_HOME=" + user.home.Path()});
-        ASSERT_TRUE(
-            WaitForFileText(user.UserFolder() + "/AppLog.html", "[APP] Change scene misc/2logo requested", 20000));
-        // In the main loop by now.
+        // The logo scene's setup has run: the program is in its main loop, not inside a script.
+        ASSERT_TRUE(WaitForFileText(user.UserFolder() + "/AppLog.html", "logo: shown for", 20000));
         usleep(200000);
         ASSERT_TRUE(game.IsRunning());
         game.Signal(signal);

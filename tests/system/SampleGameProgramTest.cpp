@@ -188,13 +188,13 @@ TEST_F(SampleGameProgramTest, SceneChangeFadesOutUnloadsTheHallAndFadesIntoTheSt
     ASSERT_TRUE(game.ClickAt(214, 380));
     // The wall darkens to black, then the study's wall comes up.
     std::vector<int> reds;
-    for (int sample = 0; sample < 150 && !(reds.size() > 5 && ColourNear(game.Pixel(WALL_X, WALL_Y), STUDY_WALL, 36));
+    for (int sample = 0; sample < 150 && !(reds.size() > 5 && ColourNear(game.Pixel(WALL_X, WALL_Y), STUDY_WALL, 6));
          ++sample)
     {
         reds.push_back(RedOf(game.Pixel(WALL_X, WALL_Y)));
         usleep(20000);
     }
-    ASSERT_TRUE(WaitForColour(game, WALL_X, WALL_Y, STUDY_WALL, 36)) << game.Log();
+    ASSERT_TRUE(WaitForColour(game, WALL_X, WALL_Y, STUDY_WALL, 6)) << game.Log();
     const auto darkest = std::min_element(reds.begin(), reds.end());
     EXPECT_LT(*darkest, 40) << "the screen went dark between the scenes";
     EXPECT_TRUE(std::any_of(reds.begin(), darkest, [](int red) { return red > 90; })) << "the hall faded out";
@@ -215,7 +215,7 @@ TEST_F(SampleGameProgramTest, SceneChangeFadesOutUnloadsTheHallAndFadesIntoTheSt
     ASSERT_TRUE(game.ClickAt(72, 592));
     EXPECT_TRUE(game.WaitForLog("study: unloaded")) << game.Log();
     EXPECT_TRUE(game.WaitForLogCount("hall: set up", 2)) << game.Log();
-    EXPECT_TRUE(WaitForColour(game, WALL_X, WALL_Y, HALL_WALL, 36));
+    EXPECT_TRUE(WaitForColour(game, WALL_X, WALL_Y, HALL_WALL, 6));
     EXPECT_EQ(CountOccurrences(game.Log(), "ui: head-up scene ready"), 1u);
 }
 
