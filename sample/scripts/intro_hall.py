@@ -1,6 +1,7 @@
 """The entrance hall, the first location: a glowing door to the study, a bell that pulses and rings,
-a moth flying across the room, a key that opens the chest when it is dropped on it, and dust drifting
-in the light from the window (the effects of the hall's particles/particles.xml)."""
+a moth flying across the room, a clock ticking now and then, a key that opens the chest when it is
+dropped on it, and dust drifting in the light from the window (the effects of the hall's
+particles/particles.xml)."""
 import scenery
 import zell
 
@@ -35,6 +36,7 @@ class intro_hall:
         scenery.AddEnvelopeAnimator(widget=self.widget("bell"), field=scenery.ANIMATORFIELD.SCALE,
                                     from_=0.92, to=1.08, envelope=1, speed=0.002, name="bell_pulse")
         self.fly()
+        zell.SoundEvent("hall_clock")
         scene = zell.GetScene(self.layer)
         scenery.AddParticles(scene, self.widget("background"), "dust", DUST_CENTRE[0], DUST_CENTRE[1], 0, 0, False,
                              DUST_PREWARM_MS)
@@ -55,6 +57,7 @@ class intro_hall:
 
     def ring_bell(self):
         self.rings += 1
+        zell.SoundEvent("click")
         scenery.AddParticles(zell.GetScene(self.layer), self.widget("bell"), "chime", 48, 48, 0, CHIME_MS, False, 0)
         print("hall: the bell rings (%d)" % self.rings)
 

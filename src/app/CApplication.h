@@ -102,6 +102,12 @@ class CApplication : public IApplication
     bool IsExternalDragActive() const override { return m_ExternalDrag; }
     void SetExternalDragActive(bool active) override { m_ExternalDrag = active; }
     CSoundEngine& GetSoundEngine() override { return m_SoundEngine; }
+    f32 GetEffectsVolume() const override { return m_Config.fx_vol; }
+    f32 GetMusicVolume() const override { return m_Config.music_vol; }
+    f32 GetEnvironmentVolume() const override { return m_Config.env_vol; }
+    void SetEffectsVolume(f32 volume) override;
+    void SetMusicVolume(f32 volume) override;
+    void SetEnvironmentVolume(f32 volume) override;
 
     // Start-up.
     void Init();
@@ -272,7 +278,7 @@ class CApplication : public IApplication
     bool m_Scaled = false;
     u32 m_PillarBoxOffset = 0;
     Internal::CApplicationSoundHost m_SoundHost{*this};
-    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock};
+    CSoundEngine m_SoundEngine{m_SoundHost, m_Platform.clock, {m_Platform.soundDriver, m_Platform.clock}};
     std::string m_WindowTitle;
     bool m_Quit = false;
     std::vector<TWidgetReference> m_DrawAfterUi;

@@ -1,20 +1,30 @@
 #include "app/CApplicationSoundHost.h"
 
 #include "app/CApplication.h"
+#include "scenes/CGameScene.h"
 
 namespace Zell::Internal
 {
+namespace
+{
+std::optional<ISoundEngineHost::TSoundScene> SoundSceneOf(CBaseScene* scene)
+{
+    if (scene == nullptr)
+        return std::nullopt;
+    return ISoundEngineHost::TSoundScene{RetagGuid<GUID_SOUND>(scene->GetSceneGuid()), &scene->GetScheduler()};
+}
+} // namespace
+
 f32 CApplicationSoundHost::GetConfiguredVolume(SoundType type) const
 {
-    const CAppConfig& config = m_Application.GetConfig();
     switch (type)
     {
     case SoundType::EFFECT:
-        return config.fx_vol;
+        return m_Application.GetEffectsVolume();
     case SoundType::AMBIENT:
-        return config.env_vol;
+        return m_Application.GetEnvironmentVolume();
     case SoundType::MUSIC:
-        return config.music_vol;
+        return m_Application.GetMusicVolume();
     }
     return 1.0f;
 }
@@ -39,14 +49,13 @@ std::optional<ISoundEngineHost::TSoundScene> CApplicationSoundHost::FindSoundSce
     switch (role)
     {
     case ESceneRole::HEAD_UP:
-        // No layer holds a head-up scene until the head-up scene class exists.
+        // The UI layer's scene when it is the head-up scene comes here, with the head-up scene class.
         return std::nullopt;
     case ESceneRole::POCKET:
-        // No layer holds a pocket scene until the pocket scene class exists.
+        // The POCKET layer's scene when it is a pocket scene comes here, with the pocket scene class.
         return std::nullopt;
     case ESceneRole::LOCATION:
-        // The location scene on the SCENE layer, with its identifier and scheduler, comes with its class.
-        return std::nullopt;
+        return SoundSceneOf(dynamic_cast<CGameScene*>(m_Application.GetLayerScene(EApplicationSceneLayer::SCENE)));
     }
     return std::nullopt;
 }

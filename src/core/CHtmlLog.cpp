@@ -24,6 +24,31 @@ const char* const HEADER =
 
 const char* const FOOTER = "</PRE></BODY></HTML>";
 
+// Logged text is shown as text: the page's own markup is written unescaped elsewhere.
+std::string EscapeHtml(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text)
+    {
+        switch (c)
+        {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 std::string FormatFloat(double value)
 {
     std::ostringstream out;
@@ -96,7 +121,7 @@ CHtmlLog& CHtmlLog::WritePiece(const std::string& piece)
         m_Console->Write(piece);
         m_CurrentColour = m_SavedColour;
     }
-    WriteRaw(piece);
+    WriteRaw(EscapeHtml(piece));
     return *this;
 }
 

@@ -66,7 +66,9 @@ class CHtmlLog
     static std::string LocalTimeStamp();
 
   private:
+    // Echoes the piece as it is and writes it to the file with "&", "<" and ">" escaped.
     CHtmlLog& WritePiece(const std::string& piece);
+    // The log's own markup: written to the file unchanged and never echoed.
     void WriteRaw(const std::string& text);
 
     int m_ErrorCount = 0;

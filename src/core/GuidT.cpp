@@ -58,8 +58,12 @@ bool ParseCanonicalGuid(std::string_view word, TGuidWords& words)
 
 TGuidWords ParseGuidText(std::string_view text)
 {
-    const std::string_view word = FirstWord(text);
     TGuidWords words;
+    // Data files write identifiers in the canonical form with nothing around them: that text is its own
+    // first word.
+    if (ParseCanonicalGuid(text, words))
+        return words;
+    const std::string_view word = FirstWord(text);
     if (ParseCanonicalGuid(word, words))
         return words;
     std::string_view parts[5];

@@ -119,6 +119,16 @@ class IApplication
     virtual void SetExternalDragActive(bool active) = 0;
     // The sound manager: sound events, music and the sound ticks of long loading steps.
     virtual CSoundEngine& GetSoundEngine() = 0;
+    // The configured volumes of effects, music and ambient sounds, 0 to 1.
+    virtual f32 GetEffectsVolume() const = 0;
+    virtual f32 GetMusicVolume() const = 0;
+    virtual f32 GetEnvironmentVolume() const = 0;
+    // Effects started afterwards play at the new volume.
+    virtual void SetEffectsVolume(f32 volume) = 0;
+    // The current music takes the new volume at once.
+    virtual void SetMusicVolume(f32 volume) = 0;
+    // Every playing ambient sound takes the new volume at once.
+    virtual void SetEnvironmentVolume(f32 volume) = 0;
 };
 
 // The application under construction or running; valid from its constructor to the end of its destructor.

@@ -1,5 +1,7 @@
 #include "core/StringUtils.h"
 
+#include "core/Types.h"
+
 #include <cstring>
 #include <iterator>
 #include <utf8.h>
@@ -11,6 +13,14 @@ namespace
 bool IsAsciiSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// True when one of the eight bytes is below 0x21, so that it may be a blank; never false for such bytes.
+bool MayHoldAsciiSpace(u64 bytes)
+{
+    constexpr u64 ONES = 0x0101010101010101ull;
+    constexpr u64 HIGH_BITS = 0x8080808080808080ull;
+    return ((bytes - ONES * 0x21) & ~bytes & HIGH_BITS) != 0;
 }
 } // namespace
 
@@ -158,12 +168,18 @@ std::wstring Utf8ToWide(const std::string& utf8Text)
 }
 std::string_view FirstWord(std::string_view text)
 {
-    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t begin = 0;
-    while (begin < text.size() && isBlank(text[begin]))
+    while (begin < text.size() && IsAsciiSpace(text[begin]))
         ++begin;
     std::size_t end = begin;
-    while (end < text.size() && !isBlank(text[end]))
+    // Every value of the data files passes here: skip eight bytes at a time while none can be a blank.
+    for (u64 bytes = 0; end + sizeof bytes <= text.size(); end += sizeof bytes)
+    {
+        std::memcpy(&bytes, text.data() + end, sizeof bytes);
+        if (MayHoldAsciiSpace(bytes))
+            break;
+    }
+    while (end < text.size() && !IsAsciiSpace(text[end]))
         ++end;
     return text.substr(begin, end - begin);
 }

@@ -149,14 +149,21 @@ void CBitmapFontBmfont::Load(CBitmapFont& font, const TResourcePath& path)
     {
         throw;
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
         // What was parsed before stays.
         g_Application->Log() << "Font loading error.";
+        LogFailureReason(path, error);
     }
     if (font.GetSize() == 0 || font.GetGlyphCount() == 0 || font.GetPages().GetPageCount() == 0)
         g_Application->Log() << "CBitmapFontBmfont::Load"
                              << "Font id=" << path.GetPath() << " not loaded.";
     font.GetPages().FinalizeAll();
+}
+
+void CBitmapFontBmfont::LogFailureReason(const TResourcePath& path, const std::exception& error)
+{
+    if (g_Application != nullptr)
+        g_Application->Log() << "[FONT] " << path.GetPath() << ": " << error.what();
 }
 } // namespace Zell

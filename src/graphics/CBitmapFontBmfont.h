@@ -2,6 +2,7 @@
 
 #include "core/TPathTemplate.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class CBitmapFontBmfont
     // Throws XFontLoadingError for a page that is not PNG.
     static void Load(CBitmapFont& font, const TResourcePath& path);
     static void Parse(CBitmapFont& font, const std::string& text);
+    // The line after a font's failure line that says why the font failed.
+    static void LogFailureReason(const TResourcePath& path, const std::exception& error);
 };
 
 // The first pair of the tokens (after the line kind) whose key is the given one: key and value, the value

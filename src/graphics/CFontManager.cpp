@@ -22,10 +22,11 @@ void CFontManager::LoadFont(const std::string& id, const TResourcePath& path)
     {
         CBitmapFontBmfont::Load(*font, path);
     }
-    catch (const XFontLoadingError&)
+    catch (const XFontLoadingError& error)
     {
         if (g_Application != nullptr)
             g_Application->Log().BeginError() << "CFontManager::LoadFont";
+        CBitmapFontBmfont::LogFailureReason(path, error);
         return;
     }
     AddFont(id, std::move(font));

@@ -6,6 +6,7 @@
 #include "platform/IDisplay.h"
 #include "platform/IMessageBox.h"
 #include "platform/IRestartHandOver.h"
+#include "platform/soundkit/SoundKitTypes.h"
 
 #include <EDriverTypes.h>
 #include <memory>
@@ -23,6 +24,8 @@ struct TPlatformServices
     std::shared_ptr<IDesktopServices> desktop;
     std::shared_ptr<IRestartHandOver> restart;
     irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_OPENGL;
+    // The sound output; the virtual driver follows the clock above.
+    SoundKit::ESoundOutputDriver soundDriver = SoundKit::ESoundOutputDriver::AUTO_DETECT;
 
     static TPlatformServices CreateDefault();
 };

@@ -31,31 +31,29 @@ bool CFileSystemResourcePack::DirectoryExists(const TResourcePath& path) const
     return Exists(path);
 }
 
-template <typename Lister>
-bool CFileSystemResourcePack::List(const TResourcePath& path, std::set<std::string>& names, Lister list) const
+bool CFileSystemResourcePack::List(const TResourcePath& path, std::set<std::string>& names,
+                                   CLooseFileResolver::EEntryKind kind) const
 {
-    const std::optional<std::string> folder = m_Files.Find(path.GetPath());
-    std::set<std::string> found;
-    if (!folder || !list(*folder, found))
+    std::string folder;
+    std::vector<std::string> found;
+    if (!m_Files.List(path.GetPath(), kind, folder, found))
         return false;
-    const std::string::size_type rootLength = GetDataRoot().size();
-    for (const std::string& fullPath : found)
-    {
-        std::string relative = fullPath.substr(rootLength);
-        if (!relative.empty() && relative.front() == '/')
-            relative.erase(0, 1);
-        names.insert(std::move(relative));
-    }
+    // Paths relative to the data root, as the folder is spelled on disk.
+    std::string relativeFolder = folder.substr(GetDataRoot().size());
+    if (!relativeFolder.empty() && relativeFolder.front() == '/')
+        relativeFolder.erase(0, 1);
+    for (const std::string& name : found)
+        names.insert(OS::JoinPath(relativeFolder, name));
     return true;
 }
 
 bool CFileSystemResourcePack::ListDirectories(const TResourcePath& path, std::set<std::string>& names) const
 {
-    return List(path, names, &OS::ListDirectories);
+    return List(path, names, CLooseFileResolver::EEntryKind::FOLDER);
 }
 
 bool CFileSystemResourcePack::ListFiles(const TResourcePath& path, std::set<std::string>& names) const
 {
-    return List(path, names, &OS::ListFiles);
+    return List(path, names, CLooseFileResolver::EEntryKind::REGULAR_FILE);
 }
 } // namespace Zell::Internal

@@ -21,7 +21,7 @@ class CFileSystemResourcePack : public CResourcePackBase
     const std::string& GetDataRoot() const { return m_Files.GetRoot(); }
 
   private:
-    template <typename Lister> bool List(const TResourcePath& path, std::set<std::string>& names, Lister list) const;
+    bool List(const TResourcePath& path, std::set<std::string>& names, CLooseFileResolver::EEntryKind kind) const;
 
     CLooseFileResolver m_Files;
 };

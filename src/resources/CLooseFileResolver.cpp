@@ -58,6 +58,27 @@ std::optional<std::string> CLooseFileResolver::FindFirst(const std::string& rela
     return std::nullopt;
 }
 
+bool CLooseFileResolver::List(const std::string& relativeFolder, EEntryKind kind, std::string& folder,
+                              std::vector<std::string>& names) const
+{
+    // As in FindFirst: a folder reached through cached listings may have gone since.
+    for (const bool revalidate : {false, true})
+    {
+        const std::optional<std::string> found =
+            revalidate ? Walk(SplitPathNames(relativeFolder), true) : WalkCached(relativeFolder);
+        if (!found)
+            return false;
+        const TFolderNames& listing = GetFolderNames(*found, true);
+        if (!listing.listed)
+            continue;
+        folder = *found;
+        const std::set<std::string>& kindNames = kind == EEntryKind::FOLDER ? listing.folders : listing.regularFiles;
+        names.assign(kindNames.begin(), kindNames.end());
+        return true;
+    }
+    return false;
+}
+
 std::optional<std::string> CLooseFileResolver::WalkCached(const std::string& relativeFolder) const
 {
     if (const auto known = m_Walks.find(relativeFolder); known != m_Walks.end())
@@ -126,10 +147,18 @@ const CLooseFileResolver::TFolderNames& CLooseFileResolver::GetFolderNames(const
     listing.modified = modified;
     listing.scanned = fs::file_time_type::clock::now();
     std::error_code error;
-    for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end; entry.increment(error))
+    fs::directory_iterator entry(fs::path(folder), error);
+    listing.listed = !error;
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error))
     {
         const std::string name = entry->path().filename().string();
         listing.names.insert(name);
+        // An entry whose type cannot be read is neither.
+        std::error_code typeError;
+        if (entry->is_directory(typeError))
+            listing.folders.insert(name);
+        else if (entry->is_regular_file(typeError))
+            listing.regularFiles.insert(name);
         const std::string lower = ToLowerAscii(name);
         const auto known = listing.byLowerName.find(lower);
         if (known == listing.byLowerName.end() || name < known->second)

@@ -14,6 +14,12 @@ namespace Zell::Internal
 class CLooseFileResolver
 {
   public:
+    enum class EEntryKind
+    {
+        FOLDER,
+        REGULAR_FILE,
+    };
+
     explicit CLooseFileResolver(std::string root);
 
     const std::string& GetRoot() const { return m_Root; }
@@ -24,13 +30,22 @@ class CLooseFileResolver
     // The first of the names found so in the folder given by a relative path.
     std::optional<std::string> FindFirst(const std::string& relativeFolder,
                                          const std::vector<std::string>& names) const;
+    // The folder given by a relative path, found as Find finds it, and the names of its entries of that kind
+    // (symbolic links followed) as they are on disk; false when there is no such folder. A folder left
+    // unchanged since its cached listing is not read again.
+    bool List(const std::string& relativeFolder, EEntryKind kind, std::string& folder,
+              std::vector<std::string>& names) const;
 
   private:
     struct TFolderNames
     {
         std::filesystem::file_time_type modified;
         std::filesystem::file_time_type scanned;
+        // The folder could be read; the name sets are empty otherwise.
+        bool listed = false;
         std::set<std::string> names;
+        std::set<std::string> folders;
+        std::set<std::string> regularFiles;
         // Lower-cased name to the name on disk; of names alike but for case, the first in byte order.
         std::map<std::string, std::string> byLowerName;
     };

@@ -23,6 +23,12 @@ namespace ipc = boost::interprocess;
 constexpr u64 LZMA_HEADER_SIZE = 13;
 // Real data trees are a few levels deep; a deeper one is damaged and would only exhaust the stack.
 constexpr unsigned MAX_DIRECTORY_DEPTH = 256;
+// The most bytes an LZMA stream can unpack to per stream byte. A range-coder choice costs at least
+// 0.022 bits (probabilities stop at 2017/2048), and the cheapest way to produce bytes, a repeat of the
+// last match at the longest length (273), takes 14 choices: about 7,100 to one at best.
+constexpr u64 MAX_LZMA_RATIO = 8192;
+// No resource of the game comes near this; a larger size announced by a compressed entry is damage.
+constexpr u64 MAX_UNPACKED_SIZE = 256u << 20;
 
 void* LzmaAlloc(void*, size_t size)
 {
@@ -235,6 +241,13 @@ void CResourcePack::ReadEntry(const TFileEntry& entry, const std::string& path, 
     if (entry.offset < 4 || entry.offset + storedSize > m_DataLength)
     {
         LogResourceError("ResPack: Entry outside the data region - " + path);
+        return;
+    }
+    // A damaged size must not become a huge allocation before the decoder finds the damage.
+    if (entry.compressed &&
+        (entry.unpackedLength > MAX_UNPACKED_SIZE || entry.unpackedLength > entry.packedLength * MAX_LZMA_RATIO))
+    {
+        LogResourceError("ResPack: Implausible unpacked size - " + path);
         return;
     }
     data.reset(new (std::nothrow) u8[static_cast<std::size_t>(entry.unpackedLength) + 1]);

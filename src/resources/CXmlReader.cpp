@@ -64,7 +64,8 @@ CXmlReader::CXmlReader(const TResourcePath& path, const std::string& rootName) :
     m_Document.reset();
     const pugi::xml_parse_result result = m_Document.load_buffer_inplace(m_Data.get(), m_Length);
     // An empty file has no document element; that is no error here.
-    if (result.status != pugi::status_ok && result.status != pugi::status_no_document_element)
+    m_Parsed = result.status == pugi::status_ok || result.status == pugi::status_no_document_element;
+    if (!m_Parsed)
         Internal::LogResourceError("XML Error for " + path.GetPath() + " -- " + GetStatusText(result.status));
 }
 

@@ -22,6 +22,9 @@ class CXmlReader
     // The first child element named like the root name, or an empty node.
     pugi::xml_node GetRoot() const;
     const pugi::xml_document& GetDocument() const { return m_Document; }
+    // True when the file's bytes parsed, an empty document too; a file that could not be read or parsed
+    // has been logged already.
+    bool Parsed() const { return m_Parsed; }
 
     // Throws XXmlError with the message.
     [[noreturn]] virtual void ThrowError(const std::string& message);
@@ -36,5 +39,6 @@ class CXmlReader
     std::string m_RootName;
     TResourceBuffer m_Data;
     u32 m_Length = 0;
+    bool m_Parsed = false;
 };
 } // namespace Zell

@@ -38,16 +38,23 @@ void ForEachCompressedPart(std::string_view text, IsSeparator isSep, Take take)
 }
 
 // The first parts of the text as ForEachCompressedPart gives them; returns how many, at most the array's size.
+// The text after the last part wanted is not looked at.
 template <std::size_t N, typename IsSeparator>
 std::size_t SplitCompressed(std::string_view text, IsSeparator isSep, std::string_view (&parts)[N])
 {
     std::size_t count = 0;
-    ForEachCompressedPart(text, isSep,
-                          [&parts, &count](std::string_view part)
-                          {
-                              if (count < N)
-                                  parts[count++] = part;
-                          });
+    std::size_t i = 0;
+    while (count < N)
+    {
+        const std::size_t start = i;
+        while (i < text.size() && !isSep(text[i]))
+            ++i;
+        parts[count++] = text.substr(start, i - start);
+        if (i == text.size())
+            break;
+        while (i < text.size() && isSep(text[i]))
+            ++i;
+    }
     return count;
 }
 
@@ -139,6 +146,23 @@ bool StartsAsPlainNumber(std::string_view text)
     const std::size_t digit = !text.empty() && text[0] == '-' ? 1 : 0;
     return text.size() > digit && text[digit] >= '0' && text[digit] <= '9';
 }
+// A text of one to nine digits and nothing else, the common case, read without the library: it cannot
+// overflow and every reading gives the same value.
+bool ReadShortDigits(std::string_view text, s32& value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    s32 whole = 0;
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        whole = whole * 10 + (c - '0');
+    }
+    value = whole;
+    return true;
+}
+
 // The numbers of the first two parts of the first word, runs of ";" counting as one; 0 for each missing part.
 template <typename T> Vec2<T> FirstTwoNumbers(std::string_view text, T (*parse)(std::string_view))
 {
@@ -153,6 +177,9 @@ template <typename T> Vec2<T> FirstTwoNumbers(std::string_view text, T (*parse)(
 
 s32 TextToInt(std::string_view text)
 {
+    s32 whole = 0;
+    if (ReadShortDigits(text, whole))
+        return whole;
     if (StartsAsPlainNumber(text))
     {
         long value = 0;
@@ -170,15 +197,9 @@ s32 TextToLong(std::string_view text)
 f32 TextToFloat(std::string_view text)
 {
     // Whole numbers of up to nine digits are exact, whichever way they are read.
-    if (!text.empty() && text.size() <= 9)
-    {
-        s32 whole = 0;
-        std::size_t i = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            whole = whole * 10 + (text[i++] - '0');
-        if (i == text.size())
-            return static_cast<f32>(whole);
-    }
+    s32 whole = 0;
+    if (ReadShortDigits(text, whole))
+        return static_cast<f32>(whole);
     // Hexadecimal numbers, blanks, signs and out-of-range values are left to the C library.
     const std::size_t digit = !text.empty() && text[0] == '-' ? 1 : 0;
     const bool hexadecimal = text.size() > digit + 1 && text[digit] == '0' && (text[digit + 1] | 0x20) == 'x';

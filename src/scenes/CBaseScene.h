@@ -122,6 +122,8 @@ class CBaseScene : public IScene
     Scripting::CScriptRef GetScriptObject() const { return m_Script.GetInstance(); }
     // Drops every pending delayed call of the scene.
     void SchedulerClear();
+    // The scene's clock and its delayed calls, which end with the scene.
+    CScheduler& GetScheduler() { return m_Scheduler; }
     // Every top-level widget loses its animators.
     void ClearAnimatorsScene();
     // Every widget of the scene loses its render animators.

@@ -1,9 +1,12 @@
 // The scene's script part: the module, its class and instance, the scene handlers, the record
 // handlers and the delayed script calls.
+#include "core/IApplication.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/SceneScriptCalls.h"
 #include "scripting/CScriptEngine.h"
 #include "scripting/ScriptCall.h"
+#include "sound/CSoundEngine.h"
+#include "sound/SoundTick.h"
 #include "widgets/IWidget.h"
 
 #include <boost/python.hpp>
@@ -36,28 +39,34 @@ void CallWithSequence(const Scripting::CScriptRef& callable, const Scripting::CS
 void CBaseScene::OnSceneLoad()
 {
     const CWidgetSafePoint safePoint(*this);
-    // A sound tick comes first and after the quest check, each set-up step and the setup handler,
-    // with sound.
+    // Music streams on between the set-up steps.
+    SoundTick();
     // A scene whose folder is missing has no module to import, and the game goes on without it.
     if (m_FolderFound)
         LoadScripts();
     // The quest engine's CheckQuests comes here, with the quests.
-    // SetupNavLinks, CollectHintTargets and SetupHintParticles come here, with the navigation links.
+    SoundTick();
+    // SetupNavLinks, CollectHintTargets and SetupHintParticles come here, each followed by a sound
+    // tick, with the navigation links.
     // The folder's "depends.xml" is read into the dependencies here and the dependency timer bound to
     // RunDependencies, with the dependencies.
     Internal::CallSceneMethod(m_Script.GetMethod(CSceneScript::SCENE_SETUP), m_Script.GetInstance(),
                               "Scene.OnSceneLoad");
+    SoundTick();
     // On the SCENE layer the head-up scene hears that a main scene has loaded here, with the head-up scene.
     UpdateHandCursors();
+    SoundTick();
     UpdateZoomCursors();
+    SoundTick();
 }
 
 void CBaseScene::OnSceneUnLoad()
 {
     const CWidgetSafePoint safePoint(*this);
-    // Leaving a SCENE or POCKET scene saves the current game here, with the saved games; leaving a
-    // SCENE scene stops every playing sound event, with sound; the head-up scene hides "tooltip" and
-    // "upper_tooltip" at once here, with the head-up scene.
+    // Leaving a SCENE or POCKET scene saves the current game here, with the saved games.
+    if (m_Layer == EApplicationSceneLayer::SCENE)
+        m_Application->GetSoundEngine().StopAllSoundEvents();
+    // The head-up scene hides "tooltip" and "upper_tooltip" at once here, with the head-up scene.
     Internal::CallSceneMethod(m_Script.GetMethod(CSceneScript::SCENE_UNLOAD), m_Script.GetInstance(),
                               "Scene.OnSceneUnLoad");
 }

@@ -2,6 +2,7 @@
 
 #include "core/IApplication.h"
 #include "scenes/SceneScriptCalls.h"
+#include "sound/CSoundEngine.h"
 #include "storage/CStorageSet.h"
 
 namespace Zell
@@ -64,7 +65,9 @@ CGameScene::~CGameScene()
 void CGameScene::OnSceneLoad()
 {
     CBaseScene::OnSceneLoad();
-    // On the SCENE layer, while sound is on, the record's "music" starts here, with sound.
+    CSoundEngine& sound = GetApplication()->GetSoundEngine();
+    if (GetLayer() == EApplicationSceneLayer::SCENE && sound.IsSoundEnabled())
+        sound.MusicEvent(music);
     OnSceneLoadHook();
     ApplySceneModes();
     if (GetSceneType() == SceneType::HIDDENOBJECT)

@@ -8,6 +8,7 @@
 #include "scriptmodules/ScriptErrors.h"
 #include "scriptmodules/ScriptModules.h"
 #include "scriptmodules/ValueTypeBindings.h"
+#include "scriptmodules/ZellSoundFunctions.h"
 #include "storage/CIntlString.h"
 
 #include <boost/python.hpp>
@@ -128,7 +129,7 @@ void BindDialogResult()
 } // namespace Zell::Scripting
 
 // Registered in this order; the functions over players, saved games, scenes, quests, message
-// boxes, options, sound and music come at their places with their subsystems.
+// boxes and options come at their places with their subsystems.
 BOOST_PYTHON_MODULE(zell)
 {
     using namespace Zell::Scripting;
@@ -151,7 +152,7 @@ BOOST_PYTHON_MODULE(zell)
     bp::def("ChangeSceneByGuid", &ChangeSceneByGuid);
     bp::def("ChangeScene", &ChangeScene);
     bp::def("DestroyScene", &DestroyScene);
-    // SoundEvent and StopSound come here, with sound.
+    BindSoundEventFunctions();
     BindPyAppLogger();
     BindAngle();
     BindVec2f();
@@ -160,8 +161,15 @@ BOOST_PYTHON_MODULE(zell)
     BindTColor();
     // IsQuestStarted to IsDragDropActive come here, with quests, message boxes and item drag.
     BindDialogResult();
-    // UI_SetDialogResult to GetForceExtraContent come here, with message boxes, options, sound and
-    // the desktop; SetShowWallpapers and GetShowWallpapers with the desktop.
+    // UI_SetDialogResult to UI_GetTutorialParams come here, with message boxes, then OPT_GetCustomCursor
+    // to OPT_GetWideScreen, with the configuration.
+    BindVolumeGetters();
+    // OPT_SetCustomCursor to OPT_SetWideScreen come here, with the configuration.
+    BindVolumeSetters();
+    // OS_OpenUrlFromFile comes here, with the desktop.
+    BindMusicFunctions();
+    // SetWallpaper to GetForceExtraContent come here, with the desktop; SetShowWallpapers and
+    // GetShowWallpapers with the desktop.
     bp::def("IsInCrossfadeState", &IsInCrossfadeState);
     bp::def("GetScreenSizeF", &GetScreenSizeF);
     // ShowResolutionMessage, GetExternalDragActive and SetExternalDragActive come here, with the

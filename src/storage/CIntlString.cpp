@@ -4,6 +4,7 @@
 #include "resources/CXmlReader.h"
 #include "resources/FileHelpers.h"
 #include "resources/XXmlError.h"
+#include "storage/CLocationFolders.h"
 #include "storage/CStorageSet.h"
 #include "storage/DataFolders.h"
 
@@ -63,13 +64,18 @@ const std::string& CIntlString::GetText(const Model& record, const std::string& 
 
 bool LoadStringTables(TIntlStringTable& table)
 {
-    for (const std::string& location : Internal::ListLocationFolders())
+    return LoadStringTables(table, Internal::CLocationFolders());
+}
+
+bool LoadStringTables(TIntlStringTable& table, const Internal::CLocationFolders& locations)
+{
+    for (const std::string& location : locations.GetLocations())
     {
-        std::set<std::string> folders;
-        if (!Internal::ListFolders(TResourcePath(location), folders))
+        const std::set<std::string>* folders = locations.FindFolders(location);
+        if (folders == nullptr)
             continue;
         LoadStringFolder(table, location + "/strings");
-        for (const std::string& folder : folders)
+        for (const std::string& folder : *folders)
             LoadStringFolder(table, folder + "/strings");
     }
     Internal::LogResourceLine("Strings loaded: " + std::to_string(table.size()) + " groups");

@@ -34,8 +34,15 @@ class CIntlString
     static const std::string& GetText(const Model& record, const std::string& languageCode);
 };
 
+namespace Internal
+{
+class CLocationFolders;
+}
+
 // Reads the "strings" folder of every location and of every folder inside a location; returns true.
 bool LoadStringTables(TIntlStringTable& table);
+// The same for location folders already listed.
+bool LoadStringTables(TIntlStringTable& table, const Internal::CLocationFolders& locations);
 // The owner's group; when it has none, a new empty one if create is set, else null.
 TIntlStringGroup* GetStringGroup(TIntlStringTable& table, const TRecordGuid& owner, bool create);
 // The text of that type in the owner's group, added empty when the owner lacks it; null for an owner without

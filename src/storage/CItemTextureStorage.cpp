@@ -1,12 +1,17 @@
 #include "storage/CItemTextureStorage.h"
 
+#include "storage/CLocationFolders.h"
 #include "storage/DataFolders.h"
 
 namespace Zell
 {
 bool CItemTextureStorage::Load(const TResourcePath&)
 {
-    const std::set<std::string> locations = Internal::ListLocationFolders();
+    return Load(Internal::CLocationFolders().GetLocations());
+}
+
+bool CItemTextureStorage::Load(const std::set<std::string>& locations)
+{
     Internal::LogResourceLine("Loading item texture definitions");
     for (const std::string& location : locations)
         if (!LoadTextureFile(location + "/items/tex", "ItemTextures"))

@@ -1,7 +1,7 @@
 #include "storage/CSceneInfoCache.h"
 
 #include "core/StringUtils.h"
-#include "generated/MScene.h"
+#include "storage/CLocationFolders.h"
 #include "storage/DataFolders.h"
 
 #include <vector>
@@ -25,13 +25,14 @@ std::string SceneNameOf(const std::string& folder)
 
 bool CSceneInfoCache::Load(const TResourcePath&)
 {
-    Internal::ForEachSceneFolder(
-        [this](const std::string& folder, const Generated::MScene& scene)
-        {
-            Set(scene.uid,
-                std::make_shared<TSceneInfoCacheItem>(TSceneInfoCacheItem{SceneNameOf(folder), scene.scenetype}));
-            return true;
-        });
+    Load(Internal::ReadSceneFolders(Internal::CLocationFolders(), true));
     return true;
+}
+
+void CSceneInfoCache::Load(const std::vector<Internal::TSceneFolder>& scenes)
+{
+    for (const Internal::TSceneFolder& scene : scenes)
+        Set(scene.scene.uid, std::make_shared<TSceneInfoCacheItem>(
+                                 TSceneInfoCacheItem{SceneNameOf(scene.folder), scene.scene.scenetype}));
 }
 } // namespace Zell

@@ -5,9 +5,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zell
 {
+namespace Internal
+{
+struct TSceneFolder;
+}
+
 // What a scene identifier stands for, known without opening the scene.
 struct TSceneInfoCacheItem
 {
@@ -21,7 +27,10 @@ struct TSceneInfoCacheItem
 class CSceneInfoCache : public CFlatStorage<TSceneGuid, std::shared_ptr<TSceneInfoCacheItem>>
 {
   public:
-    // Reads every scene folder; the path is not used. A later scene with the same identifier wins.
+    // Reads every scene folder; the path is not used. A later scene with the same identifier wins. A scene
+    // file that gives no scene is logged with its path.
     bool Load(const TResourcePath& path) override;
+    // Takes the scenes of folders already read.
+    void Load(const std::vector<Internal::TSceneFolder>& scenes);
 };
 } // namespace Zell

@@ -1,5 +1,6 @@
 #include "storage/CStorageSet.h"
 
+#include "storage/CLocationFolders.h"
 #include "storage/DataFolders.h"
 
 namespace Zell
@@ -10,16 +11,18 @@ CStorageSet::~CStorageSet() = default;
 
 void CStorageSet::Load()
 {
-    m_SceneInfos.Load(TResourcePath());
-    LoadStringTables(m_Strings);
-    m_Textures.Load(TResourcePath());
+    // The folders are listed, and every scene file read, once for all the steps.
+    const Internal::CLocationFolders locations;
+    const std::vector<Internal::TSceneFolder> scenes = Internal::ReadSceneFolders(locations, true);
+    m_SceneInfos.Load(scenes);
+    LoadStringTables(m_Strings, locations);
+    m_Textures.Load(scenes);
     if (m_AnimatorLoader)
         m_AnimatorLoader(*this);
     if (m_CursorLoader)
         m_CursorLoader(*this);
-    const std::set<std::string> locations = Internal::ListLocationFolders();
-    m_ItemTextures.Load(TResourcePath());
-    for (const std::string& location : locations)
+    m_ItemTextures.Load(locations.GetLocations());
+    for (const std::string& location : locations.GetLocations())
         m_ItemTree.Load(TResourcePath(location + "/items.xml"));
     // The quests of the quest folders come here, with the quests.
 }

@@ -19,7 +19,10 @@ class CTextureInfo : public Generated::MTexture
     // The folder, "/" and the record's "file", as a resource path: every look-up by path is in lower case.
     std::string GetFullPath() const
     {
-        std::string path = m_Folder.GetPath() + "/" + file;
+        const std::string& folder = m_Folder.GetPath();
+        std::string path;
+        path.reserve(folder.size() + 1 + file.size());
+        path.append(folder).append(1, '/').append(file);
         ToLowerAsciiInPlace(path);
         return path;
     }

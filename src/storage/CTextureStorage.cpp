@@ -1,24 +1,24 @@
 #include "storage/CTextureStorage.h"
 
-#include "generated/MScene.h"
 #include "resources/CXmlReader.h"
 #include "resources/XXmlError.h"
+#include "storage/CLocationFolders.h"
 #include "storage/DataFolders.h"
 
 namespace Zell
 {
 bool CTextureStorage::Load(const TResourcePath&)
 {
-    bool ok = true;
-    Internal::ForEachSceneFolder(
-        [this, &ok](const std::string& folder, const Generated::MScene&)
-        {
-            ok = LoadTextureFile(folder + "/tex", "Scene");
-            return ok;
-        });
-    if (ok)
-        Internal::LogResourceLine("XML: Loaded " + std::to_string(GetCount()) + " texture definitions");
-    return ok;
+    return Load(Internal::ReadSceneFolders(Internal::CLocationFolders(), false));
+}
+
+bool CTextureStorage::Load(const std::vector<Internal::TSceneFolder>& scenes)
+{
+    for (const Internal::TSceneFolder& scene : scenes)
+        if (!LoadTextureFile(scene.folder + "/tex", "Scene"))
+            return false;
+    Internal::LogResourceLine("XML: Loaded " + std::to_string(GetCount()) + " texture definitions");
+    return true;
 }
 
 void CTextureStorage::Set(const TTextureGuid& key, const std::shared_ptr<CTextureInfo>& value)

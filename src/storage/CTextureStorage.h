@@ -6,9 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zell
 {
+namespace Internal
+{
+struct TSceneFolder;
+}
+
 // The texture records of every scene's "tex/textures.xml", by identifier and by the full path of the picture.
 class CTextureStorage : public CFlatStorage<TTextureGuid, std::shared_ptr<CTextureInfo>>
 {
@@ -17,6 +23,8 @@ class CTextureStorage : public CFlatStorage<TTextureGuid, std::shared_ptr<CTextu
 
     // Reads the scenes' texture files; false when one of them had a data error. The path is not used.
     bool Load(const TResourcePath& path) override;
+    // The same for scene folders already read.
+    bool Load(const std::vector<Internal::TSceneFolder>& scenes);
     // Also maps the record's full path to the identifier; a later record with that path takes it over.
     void Set(const TTextureGuid& key, const std::shared_ptr<CTextureInfo>& value) override;
     std::shared_ptr<CTextureInfo> CreateValue() const override;

@@ -6,6 +6,7 @@
 #include "resources/CXmlReader.h"
 #include "resources/IResourcePack.h"
 #include "resources/XXmlError.h"
+#include "storage/CLocationFolders.h"
 
 namespace Zell::Internal
 {
@@ -32,21 +33,15 @@ bool ListFolderFiles(const TResourcePath& path, std::set<std::string>& files)
     return pack != nullptr && pack->ListFiles(path, files);
 }
 
-std::set<std::string> ListLocationFolders()
+std::vector<TSceneFolder> ReadSceneFolders(const CLocationFolders& locations, bool reportBadScenes)
 {
-    std::set<std::string> locations;
-    ListFolders(TResourcePath("locations"), locations);
-    return locations;
-}
-
-void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit)
-{
-    for (const std::string& location : ListLocationFolders())
+    std::vector<TSceneFolder> scenes;
+    for (const std::string& location : locations.GetLocations())
     {
-        std::set<std::string> folders;
-        if (!ListFolders(TResourcePath(location), folders))
+        const std::set<std::string>* folders = locations.FindFolders(location);
+        if (folders == nullptr)
             continue;
-        for (const std::string& folder : folders)
+        for (const std::string& folder : *folders)
         {
             if (EndsWith(folder, "/items") || EndsWith(folder, "/quests") || EndsWith(folder, "/strings"))
                 continue;
@@ -55,21 +50,31 @@ void ForEachSceneFolder(const std::function<bool(const std::string& folder, cons
                 continue;
             const CXmlReader reader(scenePath, "Scene");
             const pugi::xml_node root = reader.GetRoot();
+            const auto report = [&](const std::string& reason)
+            {
+                if (reportBadScenes)
+                    LogResourceLine(folder + "/scene.xml load error:\n" + reason);
+            };
             if (!root)
+            {
+                if (reader.Parsed())
+                    report("No root element 'Scene'");
                 continue;
-            Generated::MScene scene;
+            }
+            TSceneFolder scene{folder, {}};
             try
             {
-                scene.Read(root);
+                scene.scene.Read(root);
             }
-            catch (const XXmlError&)
+            catch (const XXmlError& error)
             {
+                report(error.what());
                 continue;
             }
-            if (!visit(folder, scene))
-                return;
+            scenes.push_back(std::move(scene));
         }
     }
+    return scenes;
 }
 
 void LogResourceLine(const std::string& line)

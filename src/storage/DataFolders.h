@@ -1,15 +1,11 @@
 #pragma once
 
 #include "core/TPathTemplate.h"
+#include "generated/MScene.h"
 
-#include <functional>
 #include <set>
 #include <string>
-
-namespace Generated
-{
-class MScene;
-}
+#include <vector>
 
 namespace Zell
 {
@@ -24,13 +20,20 @@ bool ResourceExists(const TResourcePath& path);
 bool ListFolders(const TResourcePath& path, std::set<std::string>& folders);
 bool ListFolderFiles(const TResourcePath& path, std::set<std::string>& files);
 
-// The folders of the locations, in byte-wise order.
-std::set<std::string> ListLocationFolders();
+class CLocationFolders;
 
-// Calls visit for every scene folder, location by location in byte-wise order: each folder of a location
-// except "items", "quests" and "strings", whose "scene.xml" exists and reads into a scene record. Stops
-// when visit returns false.
-void ForEachSceneFolder(const std::function<bool(const std::string& folder, const Generated::MScene& scene)>& visit);
+// A scene folder and the record its "scene.xml" reads into.
+struct TSceneFolder
+{
+    std::string folder;
+    Generated::MScene scene;
+};
+
+// Every scene folder, location by location in byte-wise order: each folder of a location except "items",
+// "quests" and "strings" whose "scene.xml" exists and reads into a scene record. With reportBadScenes, a
+// "scene.xml" that parses but gives no scene record is logged with its path (one that does not read or
+// parse has been logged by the reader).
+std::vector<TSceneFolder> ReadSceneFolders(const CLocationFolders& locations, bool reportBadScenes);
 
 // An ordinary line of the application log.
 void LogResourceLine(const std::string& line);

@@ -6,6 +6,7 @@
 #include "graphics/CSpriteStandalone.h"
 #include "graphics/SpriteCreation.h"
 #include "scripting/CScriptEngine.h"
+#include "sound/SoundTick.h"
 #include "storage/CStorageSet.h"
 #include "widgets/CVideoPlayerAnimator.h"
 #include "widgets/CWidgetTree.h"
@@ -219,8 +220,8 @@ void CWidget::Read(const pugi::xml_node& element)
     SetBlend(blend);
     SetImage(img);
     SetRollImage(rollimg);
-    // The sound engine's periodic update comes here with sound, so that music streams on while
-    // large widget files load.
+    // Music streams on while large widget files load.
+    SoundTick();
     Internal::CWidgetTree* tree = GetTree();
     for (const pugi::xml_node& childElement : element.children("Widget"))
     {

@@ -82,7 +82,7 @@ class LayerTimelineTest : public ::testing::Test, protected ApplicationFixtureBa
     // The log holds this whole line after its time stamp.
     bool HasLine(const std::string& line) const
     {
-        return (AppLog() + "\n").find(":  [APP] " + line + "\n") != std::string::npos;
+        return (PageText(AppLog()) + "\n").find(":  [APP] " + line + "\n") != std::string::npos;
     }
 
     struct Step

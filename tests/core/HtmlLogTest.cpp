@@ -128,3 +128,35 @@ TEST_F(HtmlLogTest, WideTextIsWrittenAsUtf8)
     }
     EXPECT_NE(ReadFile(path).find("T \xc3\xa9\xe2\x82\xac\xc3\xbc<"), std::string::npos);
 }
+
+TEST_F(HtmlLogTest, LoggedTextIsEscapedAndTheLogsOwnMarkupIsNot)
+{
+    ZellTest::FakeConsole console;
+    {
+        CHtmlLog log;
+        log.SetTimeStampSource([] { return std::string("T"); });
+        log.SetConsole(&console);
+        log.Open(path);
+        log.NewLine();
+        log << "<<<STOP>>> SOUND_EVENT: " << std::string("a&b") << '<' << std::wstring(L"</PRE>")
+            << std::u16string(u"<\u00e9>");
+        log.NewLine();
+        log << "[APP] ";
+        log.BeginError() << "File \"<string>\", line 1, in <module>";
+        log.NewLine();
+        log << "&amp;";
+    }
+    const std::string expected =
+        HEADER + "\nT &lt;&lt;&lt;STOP&gt;&gt;&gt; SOUND_EVENT: a&amp;b&lt;&lt;/PRE&gt;&lt;\xc3\xa9&gt;\n"
+                 "T [APP] <a class='nav' href='#error1'>next &raquo;</a><a name='error0' />"
+                 "<div class='e'>[ERROR] File \"&lt;string&gt;\", line 1, in &lt;module&gt;\n</div>"
+                 "T &amp;amp;</PRE></BODY></HTML>";
+    EXPECT_EQ(ReadFile(path), expected);
+
+    // The console shows the text as it was logged.
+    std::string echoed;
+    for (const auto& piece : console.pieces)
+        echoed += piece.second;
+    EXPECT_EQ(echoed,
+              "\n<<<STOP>>> SOUND_EVENT: a&b<</PRE><\xc3\xa9>\n[APP] File \"<string>\", line 1, in <module>\n&amp;");
+}

@@ -65,3 +65,28 @@ TEST(StringUtils, NullOrEmpty)
     EXPECT_TRUE(IsNullOrEmpty(&empty));
     EXPECT_FALSE(IsNullOrEmpty(&full));
 }
+
+TEST(StringUtils, FirstWordEndsAtTheFirstBlankWhereverItLies)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"word", "word"},
+        {"  \t\nword  rest", "word"},
+        {"0123456789abcdef0123", "0123456789abcdef0123"},
+        {"01234567 9abcdef", "01234567"},
+        {"0123456789ab\tcdef", "0123456789ab"},
+        {"0123456789abcdef\rx", "0123456789abcdef"},
+        {"\v01234567\f89", "01234567"},
+        {"caf\xc3\xa9-\xe2\x80\x94-long-word end", "caf\xc3\xa9-\xe2\x80\x94-long-word"},
+        {std::string("01234567\0"
+                     "89",
+                     11),
+         std::string("01234567\0"
+                     "89",
+                     11)},
+        {"!!!!!!!!\x1f!", "!!!!!!!!\x1f!"},
+    };
+    for (const auto& [text, word] : cases)
+        EXPECT_EQ(FirstWord(text), word) << text;
+}

@@ -43,6 +43,12 @@ TEST(Guid, ShortPartsAreZeroFilled)
 TEST(Guid, PartsThatDoNotParseCountAsZero)
 {
     EXPECT_EQ(TWidgetGuid::FromString("zz-2-3-4-5").ToString(), "00000000-0002-0003-0004-000000000005");
+    // The canonical length and dashes with a character that is no digit take the general rules.
+    const TWidgetGuid shaped = TWidgetGuid::FromString("g662dce9-6608-443b-83bc-b79330053b54");
+    EXPECT_EQ(shaped.Word(0), 0u);
+    EXPECT_EQ(shaped.Word(1), 0x6608443bu);
+    EXPECT_EQ(TWidgetGuid::FromString(" \td662dce9-6608-443b-83bc-b79330053b54 rest").ToString(),
+              "d662dce9-6608-443b-83bc-b79330053b54");
     // A first part wider than 32 bits makes the stream fail.
     EXPECT_EQ(TWidgetGuid::FromString("123456789-0-0-0-0").Word(0), 0u);
 }

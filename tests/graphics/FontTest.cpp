@@ -6,6 +6,8 @@
 #include "graphics/Utf8Decoder.h"
 #include "graphics/XFontLoadingError.h"
 
+#include <regex>
+
 using namespace Zell;
 using namespace ZellTest;
 
@@ -214,8 +216,10 @@ TEST_F(FontLoadingTest, BadFontsAreLoggedAndSurvived)
     pack->Add("fonts/nopage.fnt", "info size=16\nchar id=65 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
                                   "char id=66 x=0 y=0 width=8 height=8 xadvance=9 page=4\n"
                                   "page id=0 file=\"missing.png\"\n");
+    pack->failures["fonts/unreadable.fnt"] = "out of memory";
     CFontManager& fonts = app->GetFonts();
     fonts.LoadFont("bmp", TResourcePath("fonts/bmp.fnt"));
+    fonts.LoadFont("unreadable", TResourcePath("fonts/unreadable.fnt"));
     fonts.LoadFont("empty", TResourcePath("fonts/empty.fnt"));
     fonts.LoadFont("nopage", TResourcePath("fonts/nopage.fnt"));
     fonts.LoadFont("absent", TResourcePath("fonts/absent.fnt"));
@@ -225,7 +229,18 @@ TEST_F(FontLoadingTest, BadFontsAreLoggedAndSurvived)
     ASSERT_NE(fonts.FindFont("nopage"), nullptr);
     ASSERT_NE(fonts.FindFont("absent"), nullptr);
     const std::string log = AppLog();
+    // Each failure line is followed, on the next line, by its reason.
     EXPECT_EQ(CountOccurrences(log, "[ERROR] CFontManager::LoadFont\n"), 1u) << log;
+    EXPECT_TRUE(
+        std::regex_search(log, std::regex("\\[ERROR\\] CFontManager::LoadFont\n</div>[^\n]*\\[APP\\] \\[FONT\\] "
+                                          "fonts/bmp\\.fnt: Font texture must be in PNG format\n")))
+        << log;
+    ASSERT_NE(fonts.FindFont("unreadable"), nullptr) << "a font whose text fails keeps what it read";
+    EXPECT_TRUE(std::regex_search(
+        log,
+        std::regex(
+            "\\[APP\\] Font loading error\\.\n[^\n]*\\[APP\\] \\[FONT\\] fonts/unreadable\\.fnt: out of memory\n")))
+        << log;
     EXPECT_NE(log.find("[APP] CBitmapFontBmfont::LoadFont id=fonts/empty.fnt not loaded."), std::string::npos);
     EXPECT_NE(log.find("[APP] CBitmapFontBmfont::LoadFont id=fonts/nopage.fnt not loaded."), std::string::npos);
     EXPECT_NE(log.find("[ERROR] _LoadImage: PNG and JPG versions not found: fonts/missing"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class MemoryPack : public Zell::IResourcePack
     std::string GetResource(const Zell::TResourcePath& path) const override
     {
         reads.push_back(path.GetPath());
+        if (const auto failure = failures.find(path.GetPath()); failure != failures.end())
+            throw std::runtime_error(failure->second);
         const auto found = files.find(path.GetPath());
         return found != files.end() ? found->second : std::string();
     }
@@ -44,6 +47,8 @@ class MemoryPack : public Zell::IResourcePack
     bool ListFiles(const Zell::TResourcePath&, std::set<std::string>&) const override { return false; }
 
     std::map<std::string, std::string> files;
+    // Paths whose text cannot be had: reading them throws with that message, as a failed allocation would.
+    std::map<std::string, std::string> failures;
     mutable std::vector<std::string> asked;
     mutable std::vector<std::string> reads;
 };

@@ -6,6 +6,9 @@
 #include "storage/CStorageSet.h"
 #include "storage/RecordLoaders.h"
 
+#include <map>
+#include <memory>
+
 using namespace Zell;
 using namespace ZellTest;
 
@@ -34,6 +37,27 @@ std::string Text(const std::string& owner, const std::string& type, const std::s
 {
     return "<String uid=\"" + owner + "\" type=\"" + type + "\" en=\"" + en + "\" ru=\"" + ru + "\" uitype=\"ok\"/>";
 }
+
+// Loose files whose reads and folder listings are counted by path.
+class CountingPack : public Internal::CFileSystemResourcePack
+{
+  public:
+    using CFileSystemResourcePack::CFileSystemResourcePack;
+
+    void GetResourceData(const TResourcePath& path, TResourceBuffer& data, u32& length) const override
+    {
+        ++reads[path.GetPath()];
+        CFileSystemResourcePack::GetResourceData(path, data, length);
+    }
+    bool ListDirectories(const TResourcePath& path, std::set<std::string>& names) const override
+    {
+        ++folderListings[path.GetPath()];
+        return CFileSystemResourcePack::ListDirectories(path, names);
+    }
+
+    mutable std::map<std::string, int> reads;
+    mutable std::map<std::string, int> folderListings;
+};
 
 class DataLoadersTest : public ResourceTest
 {
@@ -68,6 +92,7 @@ TEST_F(DataLoadersTest, SceneInfoCacheNamesScenesAsTheListingSpellsThem)
     WriteData("locations/LONDON/B_LATER/scene.xml", Scene(C, "mg"));
     WriteData("locations/LONDON/NOUID/scene.xml", "<Scene scenetype=\"comics\"/>");
     WriteData("locations/LONDON/OTHERROOT/scene.xml", "<Widgets/>");
+    WriteData("locations/LONDON/SPACES/scene.xml", " \n");
 
     CSceneInfoCache& cache = storages.GetSceneInfos();
     EXPECT_TRUE(cache.Load(TResourcePath()));
@@ -82,8 +107,11 @@ TEST_F(DataLoadersTest, SceneInfoCacheNamesScenesAsTheListingSpellsThem)
     ASSERT_TRUE(cache.Find(TSceneGuid(), info));
     EXPECT_EQ(info->name, "LONDON/NOUID");
     EXPECT_EQ(cache.GetCount(), 3u);
-    // The reader reports the broken file; the cache itself logs nothing.
+    // The reader reports the file that does not parse; the cache reports those that parse into no scene.
     EXPECT_EQ(ErrorLines().size(), 1u);
+    EXPECT_FALSE(LogHas("broken/scene.xml load error"));
+    EXPECT_TRUE(LogHas("[APP] locations/LONDON/OTHERROOT/scene.xml load error:\nNo root element 'Scene'\n"));
+    EXPECT_TRUE(LogHas("[APP] locations/LONDON/SPACES/scene.xml load error:\nNo root element 'Scene'"));
 }
 
 TEST_F(DataLoadersTest, StringsTakeEnglishElseRussianAndLaterFilesWin)
@@ -147,6 +175,8 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
     WriteData("locations/INTRO/KITCHEN/scene.xml", Scene(B));
     WriteData("locations/INTRO/KITCHEN/tex/textures.xml", "<Scene>" + Texture(A, "door2") + "</Scene>");
     WriteData("locations/INTRO/NOSCENE/tex/textures.xml", "<Scene>" + Texture(C, "lost") + "</Scene>");
+    WriteData("locations/INTRO/OTHERROOT/scene.xml", "<Widgets/>");
+    WriteData("locations/INTRO/OTHERROOT/tex/textures.xml", "<Scene>" + Texture(C, "lost") + "</Scene>");
     WriteData("locations/INTRO/items/scene.xml", Scene(C));
     WriteData("locations/INTRO/items/tex/textures.xml",
               "<ItemTextures>" + Texture(C, "key", "jpg24") + "</ItemTextures>");
@@ -155,6 +185,7 @@ TEST_F(DataLoadersTest, TextureStoragesReadSceneAndItemFiles)
     EXPECT_TRUE(textures.Load(TResourcePath()));
     EXPECT_EQ(textures.GetCount(), 2u);
     EXPECT_TRUE(LogHas("[APP] XML: Loaded 2 texture definitions"));
+    EXPECT_FALSE(LogHas("load error")) << "the texture scan skips scenes without a word";
     std::shared_ptr<CTextureInfo> door;
     ASSERT_TRUE(textures.Find(TTextureGuid::FromString(A), door));
     EXPECT_EQ(door->GetFullPath(), "locations/intro/kitchen/tex/door2");
@@ -330,6 +361,31 @@ TEST_F(DataLoadersTest, TheStorageSetLoadsInItsOrder)
     }
     EXPECT_TRUE(storages.GetSceneInfos().Contains(TSceneGuid::FromString(A)));
     EXPECT_NE(storages.GetItemTree().FindNode(TInventoryItemGuid::FromString(A)), nullptr);
+}
+
+TEST_F(DataLoadersTest, TheStorageSetReadsEachSceneFileAndListsEachFolderOnce)
+{
+    WriteData("locations/INTRO/HALL/scene.xml", Scene(A));
+    WriteData("locations/INTRO/HALL/tex/textures.xml", "<Scene>" + Texture(A, "door") + "</Scene>");
+    WriteData("locations/INTRO/HALL/strings/s.xml", Strings(Text(A, "TITLE", "Hall")));
+    WriteData("locations/INTRO/BROKEN/scene.xml", "<Scene uid=");
+    WriteData("locations/LONDON/DOCKS/scene.xml", Scene(B));
+    auto counting = std::make_unique<CountingPack>(data.Path());
+    const CountingPack& pack = *counting;
+    app.resourcePack = std::move(counting);
+    storages.Load();
+
+    EXPECT_EQ(pack.reads.at("locations/intro/hall/scene.xml"), 1);
+    EXPECT_EQ(pack.reads.at("locations/intro/broken/scene.xml"), 1);
+    EXPECT_EQ(pack.reads.at("locations/london/docks/scene.xml"), 1);
+    EXPECT_EQ(pack.folderListings,
+              (std::map<std::string, int>{{"locations", 1}, {"locations/intro", 1}, {"locations/london", 1}}));
+    // What the scenes give is the same for every storage.
+    EXPECT_TRUE(storages.GetSceneInfos().Contains(TSceneGuid::FromString(B)));
+    EXPECT_EQ(storages.GetTextures().GetCount(), 1u);
+    EXPECT_NE(FindStringByGuid(storages.GetStrings(), TRecordGuid::FromString(A), "TITLE"), nullptr);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"XML Error for locations/intro/broken/scene.xml -- Error "
+                                                     "parsing element attribute"});
 }
 
 TEST_F(DataLoadersTest, ChangeSceneByGuidUsesTheSceneInfoCache)

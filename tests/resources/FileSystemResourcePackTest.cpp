@@ -116,3 +116,29 @@ TEST_F(FileSystemResourcePackTest, ListingsAreRelativeToTheDataRootAndOnlyAdd)
     EXPECT_FALSE(pack.ListDirectories("cursors.xml", none));
     EXPECT_TRUE(none.empty());
 }
+
+TEST_F(FileSystemResourcePackTest, ListingsSeeEntriesAddedAndRemovedWhileRunning)
+{
+    WriteData("Sounds/a.ogg", "a");
+    // A folder left alone for a while has its listing kept until the folder changes.
+    const std::string folder = data.File("Sounds");
+    boost::filesystem::last_write_time(folder, boost::filesystem::last_write_time(folder) - 3600);
+    const auto list = [this](bool folders)
+    {
+        std::set<std::string> names;
+        const bool found = folders ? pack.ListDirectories("sounds", names) : pack.ListFiles("sounds", names);
+        return found ? names : std::set<std::string>{"<none>"};
+    };
+    EXPECT_EQ(list(false), (std::set<std::string>{"Sounds/a.ogg"}));
+    WriteData("Sounds/B.ogg", "b");
+    WriteData("Sounds/Inner/c.ogg", "c");
+    EXPECT_EQ(list(false), (std::set<std::string>{"Sounds/B.ogg", "Sounds/a.ogg"}));
+    EXPECT_EQ(list(true), (std::set<std::string>{"Sounds/Inner"}));
+    boost::filesystem::remove(data.File("Sounds/a.ogg"));
+    boost::filesystem::remove_all(data.File("Sounds/Inner"));
+    WriteData("Sounds/Inner", "now a file");
+    EXPECT_EQ(list(false), (std::set<std::string>{"Sounds/B.ogg", "Sounds/Inner"}));
+    EXPECT_EQ(list(true), std::set<std::string>{});
+    boost::filesystem::remove_all(data.File("Sounds"));
+    EXPECT_EQ(list(false), std::set<std::string>{"<none>"});
+}

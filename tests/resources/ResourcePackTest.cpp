@@ -190,10 +190,13 @@ TEST_F(ResourcePackTest, DamagedEntriesAreLoggedAndGiveNoBytes)
     badData[13] = '\xFF';
     std::string badProperties = stream;
     badProperties[0] = '\xE1';
-    const std::string region = stream + badData + badProperties;
+    // Room for a stream long enough that only the fixed cap refuses its announced size.
+    const u32 capPacked = (256u << 20) / 8192 + 1;
+    const std::string region = stream + badData + badProperties + std::string(13 + capPacked, '\0');
     const u32 at = 4;
     const u32 second = at + static_cast<u32>(stream.size());
     const u32 third = second + static_cast<u32>(stream.size());
+    const u32 padding = third + static_cast<u32>(stream.size());
     const u32 end = 4 + static_cast<u32>(region.size());
     const std::string entries[] = {
         FileEntry("after", end, 1, 1, 0),
@@ -205,6 +208,8 @@ TEST_F(ResourcePackTest, DamagedEntriesAreLoggedAndGiveNoBytes)
         FileEntry("unsupported", third, packed, size, 1),
         FileEntry("short", at, packed / 2, size, 1),
         FileEntry("tiny", at, 3, size, 1),
+        FileEntry("ratio", at, packed, packed * 8192 + 1, 1),
+        FileEntry("over-cap", padding, capPacked, (256u << 20) + 1, 1),
         FileEntry("good", at, packed, size, 1),
     };
     std::string index = NodeHeader("", 0, static_cast<u16>(std::size(entries)));
@@ -212,7 +217,7 @@ TEST_F(ResourcePackTest, DamagedEntriesAreLoggedAndGiveNoBytes)
         index += entry;
     const CResourcePack pack(WriteArchive(RawArchive(region, index)));
 
-    for (const char* name : {"after", "header", "overflow", "overflow-packed", "past-region"})
+    for (const char* name : {"after", "header", "overflow", "overflow-packed", "past-region", "ratio", "over-cap"})
         EXPECT_EQ(Read(pack, name), "<none>") << name;
     for (const char* name : {"data-error", "unsupported", "short", "tiny"})
         EXPECT_EQ(Read(pack, name), "") << name;
@@ -223,11 +228,26 @@ TEST_F(ResourcePackTest, DamagedEntriesAreLoggedAndGiveNoBytes)
                                 "ResPack: Entry outside the data region - overflow",
                                 "ResPack: Entry outside the data region - overflow-packed",
                                 "ResPack: Entry outside the data region - past-region",
+                                "ResPack: Implausible unpacked size - ratio",
+                                "ResPack: Implausible unpacked size - over-cap",
                                 "LZMA SZ_ERROR_DATA data-error",
                                 "LZMA SZ_ERROR_UNSUPPORTEDunsupported",
                                 "LZMA SZ_ERROR_INPUT_EOFshort",
                                 "LZMA SZ_ERROR_INPUT_EOFtiny",
                             }));
+}
+
+TEST_F(ResourcePackTest, TheMostCompressibleDataStillUnpacks)
+{
+    // Zeros compress best: far beyond a thousand to one, yet inside the bound on announced sizes.
+    const std::string zeros(8u << 20, '\0');
+    CArchiveBuilder builder;
+    builder.AddFile("zeros.bin", zeros, EEntryStorage::COMPRESSED);
+    const std::string archive = builder.Build();
+    ASSERT_LT(archive.size(), zeros.size() / 5000);
+    const CResourcePack pack(WriteArchive(archive));
+    EXPECT_EQ(Read(pack, "zeros.bin"), zeros);
+    EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_F(ResourcePackTest, NamesAreMatchedExactlyAndLaterSiblingsWin)

@@ -153,6 +153,30 @@ TEST_F(ScriptEngineTest, TracebacksAreEchoedInYellowOnTheConsole)
     EXPECT_EQ(pieces.back().first, CHtmlLog::COLOUR_GREY);
 }
 
+TEST_F(ScriptEngineTest, ScriptOutputAndTracebacksAreEscapedInTheFileAndPlainOnTheConsole)
+{
+    StartScripts("print('</PRE><b>a & b</b>')\n"
+                 "def Fail():\n"
+                 "    raise ValueError('<<<STOP>>>')\n",
+                 "--console");
+    CScriptEngine::ExecScript("Fail()");
+    const std::string raw = ApplicationFixtureBase::AppLog();
+    EXPECT_NE(raw.find("[APP] &lt;/PRE&gt;&lt;b&gt;a &amp; b&lt;/b&gt;\n"), std::string::npos) << raw;
+    EXPECT_NE(raw.find(", in &lt;module&gt;\n"), std::string::npos) << raw;
+    EXPECT_NE(raw.find("ValueError: &lt;&lt;&lt;STOP&gt;&gt;&gt;"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find("<module>"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find("</PRE>"), std::string::npos) << raw;
+
+    const auto& pieces = platform.console->pieces;
+    const auto echoed = [&pieces](const std::string& text)
+    {
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&text](const auto& piece) { return piece.second.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(echoed("</PRE><b>a & b</b>"));
+    EXPECT_TRUE(echoed("in <module>"));
+}
+
 TEST_F(ScriptEngineTest, ReportScriptErrorWithoutPendingErrorWritesNothing)
 {
     StartScripts(STARTUP);

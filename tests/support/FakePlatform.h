@@ -149,6 +149,8 @@ struct FakePlatform
 
     // The null driver unless a test draws for real (OpenGL under Xvfb).
     irr::video::E_DRIVER_TYPE driverType = irr::video::EDT_NULL;
+    // OpenAL's output device unless a test plays on the virtual driver, which follows the clock above.
+    Zell::SoundKit::ESoundOutputDriver soundDriver = Zell::SoundKit::ESoundOutputDriver::AUTO_DETECT;
 
     // Services over the fakes with the driver above.
     Zell::Platform::TPlatformServices Services() const
@@ -161,6 +163,7 @@ struct FakePlatform
         services.desktop = desktop;
         services.restart = restart;
         services.driverType = driverType;
+        services.soundDriver = soundDriver;
         return services;
     }
 };

@@ -30,22 +30,8 @@ class ScriptTest : public ::testing::Test, protected ApplicationFixtureBase
         return Zell::CScriptEngine::CallScript(expression).Get();
     }
 
-    // The log so far without its markup; every line, the last one too, ends with a line feed.
-    std::string AppLog() const
-    {
-        std::string plain;
-        bool inTag = false;
-        for (char c : ApplicationFixtureBase::AppLog())
-        {
-            if (c == '<')
-                inTag = true;
-            else if (c == '>')
-                inTag = false;
-            else if (!inTag)
-                plain += c;
-        }
-        return plain + "\n";
-    }
+    // The log so far as the page shows it; every line, the last one too, ends with a line feed.
+    std::string AppLog() const { return PageText(ApplicationFixtureBase::AppLog()) + "\n"; }
 
     ScriptFolder scripts;
     std::unique_ptr<TestApplication> app;

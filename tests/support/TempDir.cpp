@@ -1,11 +1,14 @@
 #include "TempDir.h"
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace ZellTest
 {
@@ -78,5 +81,35 @@ std::size_t CountOccurrences(const std::string& text, const std::string& part)
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+std::string PageText(const std::string& html)
+{
+    static const std::pair<const char*, char> ENTITIES[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+    std::string text;
+    bool inTag = false;
+    for (std::size_t at = 0; at < html.size(); ++at)
+    {
+        const char c = html[at];
+        if (c == '<' || (c == '>' && inTag))
+        {
+            inTag = c == '<';
+            continue;
+        }
+        if (inTag)
+            continue;
+        const auto* entity =
+            std::find_if(std::begin(ENTITIES), std::end(ENTITIES),
+                         [&](const auto& candidate)
+                         { return html.compare(at, std::strlen(candidate.first), candidate.first) == 0; });
+        if (entity == std::end(ENTITIES))
+        {
+            text += c;
+            continue;
+        }
+        text += entity->second;
+        at += std::strlen(entity->first) - 1;
+    }
+    return text;
 }
 } // namespace ZellTest

@@ -43,4 +43,6 @@ bool FileExists(const std::string& path);
 bool WaitForFileText(const std::string& path, const std::string& text, int timeoutMs);
 // How often part occurs in text, overlapping occurrences included.
 std::size_t CountOccurrences(const std::string& text, const std::string& part);
+// The text an HTML log page shows: its markup left out and the logged text's escapes undone.
+std::string PageText(const std::string& html);
 } // namespace ZellTest

@@ -10,45 +10,16 @@ namespace ZellTest
 namespace
 {
 constexpr const char* WINDOW_TITLE = "Aftermoor: Quellmark";
-
-std::string PageText(const std::string& html)
-{
-    std::string plain;
-    bool inTag = false;
-    for (char c : html)
-    {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>' && inTag)
-            inTag = false;
-        else if (!inTag)
-            plain += c;
-    }
-    std::string decoded;
-    for (std::size_t i = 0; i < plain.size(); ++i)
-    {
-        bool replaced = false;
-        for (const auto& [entity, text] : {std::pair<const char*, char>{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}})
-            if (!replaced && plain.compare(i, std::char_traits<char>::length(entity), entity) == 0)
-            {
-                decoded += text;
-                i += std::char_traits<char>::length(entity) - 1;
-                replaced = true;
-            }
-        if (!replaced)
-            decoded += plain[i];
-    }
-    return decoded;
-}
 } // namespace
 
-SampleGameSession::SampleGameSession(const std::string& gameFolder)
+SampleGameSession::SampleGameSession(const std::string& gameFolder, const std::vector<std::string>& environment)
 {
     if (!m_Xvfb.IsRunning())
         return;
     WriteConfig("fullscreen=\"False\"");
-    m_Game = std::make_unique<ChildProcess>(std::vector<std::string>{ZELL_AFTERMOOR_EXE}, gameFolder,
-                                            std::vector<std::string>{"XDG_DATA_HOME=" + home.Path()});
+    std::vector<std::string> variables{"XDG_DATA_HOME=" + home.Path()};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    m_Game = std::make_unique<ChildProcess>(std::vector<std::string>{ZELL_AFTERMOOR_EXE}, gameFolder, variables);
     if (!m_Game->Started())
         return;
     m_Window = std::make_unique<X11Window>(WINDOW_TITLE, 20000);

@@ -20,7 +20,9 @@ namespace ZellTest
 class SampleGameSession : protected UserHome
 {
   public:
-    explicit SampleGameSession(const std::string& gameFolder = ZELL_SAMPLE_DIR);
+    // The environment holds more variables for the program, as NAME=VALUE.
+    explicit SampleGameSession(const std::string& gameFolder = ZELL_SAMPLE_DIR,
+                               const std::vector<std::string>& environment = {});
     SampleGameSession(const SampleGameSession&) = delete;
     SampleGameSession& operator=(const SampleGameSession&) = delete;
     ~SampleGameSession();
