@@ -57,17 +57,6 @@ SPK::ModelParam AttachedParam(Zell::s32 attachedTo)
                ? static_cast<SPK::ModelParam>(attachedTo - 1)
                : SPK::PARAM_RED;
 }
-
-irr::video::ITexture* FindTexture(irr::IrrlichtDevice* device, const std::string& path)
-{
-    irr::video::IVideoDriver* driver = device != nullptr ? device->getVideoDriver() : nullptr;
-    if (driver == nullptr || path.empty())
-        return nullptr;
-    if (irr::video::ITexture* cached = driver->findTexture(path.c_str()))
-        return cached;
-    const std::optional<std::string> onDisk = FindFileAnyCase(path);
-    return onDisk ? driver->getTexture(onDisk->c_str()) : nullptr;
-}
 } // namespace
 
 CGroupData::CGroupData(std::string source) : m_Source(std::move(source)) {}
@@ -240,7 +229,8 @@ std::shared_ptr<SPK::Renderer> CGroupData::BuildRenderer(const std::string& part
     if (description == nullptr || description->type != PE::RENDERER_IRR_QUAD)
         return nullptr;
     auto renderer = std::make_shared<SPK::IRR::IRRQuadRenderer>(device, 1.0f, 1.0f);
-    renderer->setTexture(FindTexture(device, description->texture));
+    renderer->setTexture(
+        FindTextureAnyCase(device != nullptr ? device->getVideoDriver() : nullptr, description->texture));
     renderer->setTexturingMode(SPK::IRR::TEXTURE_2D);
     renderer->setScale(description->scale.x, description->scale.y);
     renderer->setBlending(static_cast<SPK::BlendingMode>(description->blending));

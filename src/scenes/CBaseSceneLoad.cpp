@@ -1,6 +1,7 @@
 // Scene loading from the scene's folder.
 #include "core/CHtmlLog.h"
 #include "core/IApplication.h"
+#include "particles/CSparkLoader.h"
 #include "resources/CXmlReader.h"
 #include "resources/IResourcePack.h"
 #include "resources/XXmlError.h"
@@ -111,7 +112,10 @@ void CBaseScene::StartFadeInWhenBlack()
 
 void CBaseScene::LoadParticles()
 {
-    // The folder's "particles/particles.xml", when the pack has it, is read whole into a new particle
-    // loader that becomes the scene's here, with the particles.
+    const TResourcePath path(m_Path.GetPath() + "particles/particles.xml");
+    const IResourcePack* pack = m_Application->GetResourcePack();
+    if (pack == nullptr || !pack->Exists(path))
+        return;
+    m_ParticleLoader = std::make_shared<Vosk::CSparkLoader>(pack->GetResource(path), path.GetPath());
 }
 } // namespace Zell

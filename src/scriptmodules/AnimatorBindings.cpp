@@ -1,6 +1,7 @@
 #include "scriptmodules/AnimatorBindings.h"
 
 #include "scriptmodules/CWidgetHandle.h"
+#include "scriptmodules/ScriptArguments.h"
 #include "widgets/AnimatorConstructors.h"
 #include "widgets/CAnimatorBase.h"
 #include "widgets/CBezierPath.h"
@@ -12,7 +13,6 @@
 
 #include <boost/python.hpp>
 #include <boost/python/raw_function.hpp>
-#include <optional>
 
 namespace bp = boost::python;
 
@@ -20,35 +20,7 @@ namespace Zell::Scripting
 {
 namespace
 {
-[[noreturn]] void RaiseTypeError(const std::string& message)
-{
-    PyErr_SetString(PyExc_TypeError, message.c_str());
-    throw bp::error_already_set();
-}
-
-// The keyword's value converted, or nothing when the script left the keyword out; a value of the
-// wrong kind raises a type error.
-template <typename T> std::optional<T> Keyword(const bp::dict& keywords, const char* name)
-{
-    if (!keywords.has_key(name))
-        return std::nullopt;
-    const bp::object item = keywords[name];
-    const bp::extract<T> value(item);
-    if (!value.check())
-        RaiseTypeError(std::string("AddEnvelopeAnimator: ") + name + "= has a value of the wrong kind");
-    return value();
-}
-
-CWidget* KeywordWidget(const bp::dict& keywords)
-{
-    const bp::object widget = keywords.get("widget");
-    if (widget.is_none())
-        return nullptr;
-    const bp::extract<const CWidgetHandle&> handle(widget);
-    if (!handle.check())
-        RaiseTypeError("AddEnvelopeAnimator: widget= takes a scenery.CWidget or None");
-    return &handle().Get();
-}
+constexpr const char* ENVELOPE_FUNCTION = "AddEnvelopeAnimator";
 
 // AddEnvelopeAnimator(widget=, field=, from_=, to=, ...): keyword arguments only.
 bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp::dict& keywords)
@@ -56,16 +28,17 @@ bp::object AddEnvelopeAnimatorFromKeywords(const bp::tuple& arguments, const bp:
     if (bp::len(arguments) != 0)
         RaiseTypeError("AddEnvelopeAnimator takes keyword arguments only");
     TEnvelopeAnimatorArgs args;
-    args.widget = KeywordWidget(keywords);
-    args.field = Keyword<int>(keywords, "field");
-    args.name = Keyword<std::string>(keywords, "name");
-    args.from = Keyword<f32>(keywords, "from_");
-    args.to = Keyword<f32>(keywords, "to");
-    args.envelope = Keyword<int>(keywords, "envelope");
-    args.start = Keyword<u32>(keywords, "start");
-    args.loop = Keyword<bool>(keywords, "loop");
-    args.speed = Keyword<f32>(keywords, "speed");
-    args.duration = Keyword<u32>(keywords, "duration");
+    args.widget = HandleTarget<CWidgetHandle>(keywords.get("widget"),
+                                              "AddEnvelopeAnimator: widget= takes a scenery.CWidget or None");
+    args.field = Keyword<int>(keywords, ENVELOPE_FUNCTION, "field");
+    args.name = Keyword<std::string>(keywords, ENVELOPE_FUNCTION, "name");
+    args.from = Keyword<f32>(keywords, ENVELOPE_FUNCTION, "from_");
+    args.to = Keyword<f32>(keywords, ENVELOPE_FUNCTION, "to");
+    args.envelope = Keyword<int>(keywords, ENVELOPE_FUNCTION, "envelope");
+    args.start = Keyword<u32>(keywords, ENVELOPE_FUNCTION, "start");
+    args.loop = Keyword<bool>(keywords, ENVELOPE_FUNCTION, "loop");
+    args.speed = Keyword<f32>(keywords, ENVELOPE_FUNCTION, "speed");
+    args.duration = Keyword<u32>(keywords, ENVELOPE_FUNCTION, "duration");
     AddEnvelopeAnimator(args);
     return bp::object();
 }

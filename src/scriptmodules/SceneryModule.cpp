@@ -3,6 +3,7 @@
 #include "core/IApplication.h"
 #include "scriptmodules/AnimatorBindings.h"
 #include "scriptmodules/SceneBindings.h"
+#include "scriptmodules/SceneryParticleFunctions.h"
 #include "scriptmodules/ScriptModules.h"
 #include "scriptmodules/WidgetBindings.h"
 #include "widgets/IScene.h"
@@ -58,9 +59,9 @@ BOOST_PYTHON_MODULE(scenery)
     bp::def("QueryWidget", &QueryWidget);
     BindAnimatorField();
     BindAddEnvelopeAnimator();
-    // AddParticleAnimator comes here, with the particle animators.
+    BindAddParticleAnimator();
     BindAddDistortAnimator();
     BindAddPathAnimator();
-    // AddParticles comes here, with the particle animators.
+    BindAddParticles();
     BindAnimatorClasses();
 }

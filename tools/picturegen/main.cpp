@@ -391,6 +391,49 @@ void Outlined(CCanvas& c, const std::vector<float>& shape)
     c.Polygon(inner, Rgba(250, 245, 230));
 }
 
+// A soft round glow over the whole picture: discs of falling size stacked towards the centre.
+void Glow(CCanvas& c, const TRgba& colour, float radius)
+{
+    constexpr int LAYERS = 24;
+    const float cx = static_cast<float>(c.Width()) / 2.0f;
+    const float cy = static_cast<float>(c.Height()) / 2.0f;
+    TRgba layer = colour;
+    layer.a = colour.a * 0.08f;
+    for (int i = 0; i < LAYERS; ++i)
+    {
+        const float r = radius * (1.0f - static_cast<float>(i) / LAYERS);
+        c.Ellipse(cx, cy, r, r, layer);
+    }
+}
+
+// A mote of dust in a sunbeam.
+void DustMote(CCanvas& c)
+{
+    Glow(c, Rgba(255, 240, 200), 15);
+}
+
+// Rays across the picture: a thin diamond along each axis, and a glow where they cross.
+void Rays(CCanvas& c, const TRgba& colour, float width)
+{
+    const float size = static_cast<float>(c.Width());
+    const float mid = size / 2.0f;
+    c.Polygon({1, mid, mid, mid - width, size - 1, mid, mid, mid + width}, colour);
+    c.Polygon({mid, 1, mid + width, mid, mid, size - 1, mid - width, mid}, colour);
+    Glow(c, colour, size / 4.0f);
+}
+
+// A spark of the bell's chime.
+void ChimeSpark(CCanvas& c)
+{
+    Rays(c, Rgba(255, 225, 120), 3);
+}
+
+// The sparkle of the hint markers: white, its brightness in its alpha.
+void SparkRays(CCanvas& c)
+{
+    Rays(c, Rgba(255, 255, 255), 4);
+}
+
 std::vector<float> Rotated(const std::vector<float>& shape, float turns)
 {
     std::vector<float> out = shape;
@@ -516,6 +559,8 @@ int main(int argc, char** argv)
         {"locations/INTRO/HALL/tex/hall_key", 64, 32, EForm::PNG, HallKey},
         {"locations/INTRO/HALL/tex/hall_moth", 48, 40, EForm::PNG, Moth},
         {"locations/INTRO/HALL/tex/hall_bell", 96, 96, EForm::PNG, Bell},
+        {"locations/INTRO/HALL/particles/dust_mote", 32, 32, EForm::PNG, DustMote},
+        {"locations/INTRO/HALL/particles/chime_spark", 32, 32, EForm::PNG, ChimeSpark},
         {"locations/INTRO/STUDY/tex/study_bg", 1024, 768, EForm::JPEG, Study},
         {"locations/INTRO/STUDY/tex/study_plate", 320, 56, EForm::PNG, Plate},
         {"locations/INTRO/STUDY/tex/study_back", 96, 64, EForm::PNG, BackArrow},
@@ -526,6 +571,7 @@ int main(int argc, char** argv)
         {"locations/INTRO/items/tex/amulet_icon", 64, 64, EForm::JPEG_PAIR, Amulet},
         {"locations/UI/INV/tex/inventory_bar", 1024, 128, EForm::DDS_DXT5, InventoryBar},
         {"locations/UI/INV/tex/ui_quit", 64, 64, EForm::PNG, QuitButton},
+        {ui + "spark4ray-luminance", 64, 64, EForm::PNG, SparkRays},
         {"packed/locations/LONDON/DOCKS/tex/docks_bg", 1024, 768, EForm::JPEG, Docks},
         {ui + "cursor_arrow", 32, 32, EForm::PNG, [](CCanvas& c) { Outlined(c, POINTER); }},
         {ui + "cursor_hand", 32, 32, EForm::PNG, Hand},
